@@ -310,9 +310,7 @@ inline constexpr std::size_t kOn = 0;
 namespace compression_mode {  // 0x000B
 inline constexpr std::uint32_t kLength = 8;
 inline constexpr std::size_t kMode = 0;
-inline constexpr std::uint8_t kNone = 0;
-inline constexpr std::uint8_t kPackBits = 1;
-inline constexpr std::uint8_t kZlib = 2;
+// The mode byte holds a COMPRESSION_TYPE (jobfile/print_info.h).
 }  // namespace compression_mode
 
 namespace line_number {  // 0x0056
@@ -458,17 +456,6 @@ inline std::uint32_t checksum(std::span<const std::uint8_t> bytes) {
     sum += load_be32(last);
   }
   return sum;
-}
-
-// ---------------------------------------------------------------------------
-// Resolution kinds of OUTPUT_INFO as dots per inch.
-namespace resolution_kind {
-inline constexpr int k600 = 0;
-inline constexpr int k1200 = 3;
-inline constexpr int k900 = 4;
-}  // namespace resolution_kind
-constexpr int dpi_of_resolution_kind(int kind) {
-  return kind == resolution_kind::k1200 ? 1200 : kind == resolution_kind::k900 ? 900 : 600;
 }
 
 }  // namespace pym::vq
