@@ -1,0 +1,12 @@
+#include "bidi/commands/status_fetch.h"
+
+#include "bidi/error.h"
+
+namespace ZrBidi::commands {
+
+StatusFetchResponse ParseRealtimeStatusResponse(ByteRef payload) {
+  Error::VerifyResponse(payload.size() >= 4);
+  return {payload[0], Bytes(payload.begin(), payload.end())};
+}
+
+}  // namespace ZrBidi::commands
