@@ -1,8 +1,8 @@
 #include "bidi/commands/firmware_version.h"
 
-#include <cstdio>
-
 #include <nlohmann/json.hpp>
+
+#include "bidi/text_format.h"
 
 namespace ZrBidi::commands {
 
@@ -23,10 +23,8 @@ FirmwareVersion FirmwareVersion::From(SequenceRef<unsigned char> bytes) {
 }
 
 void to_json(nlohmann::json& json, const FirmwareVersion& version) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%x.%02x.%04x", static_cast<unsigned>(version.major),
-                static_cast<unsigned>(version.minor), static_cast<unsigned>(version.build));
-  json = text;
+  json = string_printf("%x.%02x.%04x", static_cast<unsigned>(version.major), static_cast<unsigned>(version.minor),
+                       static_cast<unsigned>(version.build));
 }
 
 }  // namespace ZrBidi::commands

@@ -1,0 +1,100 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "bidi/realtime_status.h"
+
+namespace ZrBidi {
+
+inline constexpr std::size_t kRealtimeStatusPym6BaseSize = 696;
+inline constexpr std::size_t kRealtimeStatusPym6Size = 704;
+inline constexpr std::size_t kLiveStatusPym6Size = 752;
+
+// The six-colour models' block up to byte 695: the realtime block's first part with three
+// members renamed, their own maintenance part, platen state and the two jobs.
+struct RealtimeStatusPym6Base {
+  PrinterStatus printer_status;
+  StatusCodeList errors_fatal{};
+  StatusCodeList errors_fatal_2{};
+  StatusCodeList errors_usual{};
+  StatusCodeList errors_wait_ok{};
+  StatusCodeList errors_wait_ok_2{};
+  StatusCodeList warnings{};
+  PrintDirection print_direction{};
+  std::uint8_t backlight = 0;
+  ScreenTimeout screen_timeout{};
+  MenuTimeout menu_timeout{};
+  std::uint8_t speaker_volume = 0;
+  TemperatureUnit temperature_in{};
+  bool low_temperature_mode_enabled = false;
+  std::uint8_t auto_cleaning_setting = 0;
+  AutoCleaningStartTiming auto_cleaning_start_timing{};
+  std::uint8_t flushing_interval = 0;
+  std::uint8_t flushing_volume = 0;
+  bool auto_job_delete_enabled = false;
+  bool receiving_print_enabled = false;
+  bool print_button_enabled = false;
+  bool menu_operation_locked = false;
+  bool dhcp_enabled = false;
+  std::string hostname;
+  commands::Ipv4Address ip_address;
+  commands::Ipv4Address subnet_mask;
+  commands::Ipv4Address default_gateway;
+  std::uint32_t total_prints = 0;
+  commands::FirmwareVersion main_firmware_version;
+  commands::FirmwareVersion actuator_firmware_version;
+  commands::FirmwareVersion lcd_firmware_version;
+  commands::FirmwareVersion head_firmware_version;
+  commands::FirmwareVersion message_data_version;
+  commands::FirmwareVersion font_data_version;
+  commands::FirmwareVersion test_print_data_version;
+  std::int16_t ink_level_black = 0;
+  std::int16_t ink_level_yellow = 0;
+  std::int16_t ink_level_cyan = 0;
+  std::int16_t ink_level_magenta = 0;
+  std::int16_t ink_level_white = 0;
+  std::int16_t cleaning_solution_level = 0;
+  AutoCleaningStatus auto_cleaning;
+  LastMaintained white_ink_circulation;
+  LastMaintained white_ink_refill;
+  PartsMaintenanceStatus cap_wiper;
+  PartsMaintenanceStatus nozzle_guards;
+  PartsReplacementStatus maintenance_unit_parts;
+  MistFanFilterStatus mist_fan_filter;
+  ParameterStatus v_rating_setting;
+  ParameterStatus firing_adjustment;
+  ParameterStatus platen_rolling_adjustment;
+  ParameterStatus white_color_alignment;
+  PlatenStatusPym6 platen_status;
+  PrintJobStatus current_job;
+  PrintJobStatus reserved_job;
+};
+
+// The realtime reply: the base and three remaining times as the printer reports them.
+struct RealtimeStatusPym6 : RealtimeStatusPym6Base {
+  std::int32_t white_ink_circulation_time_until_next_run = 0;
+  std::int32_t long_time_maintenance_time_remaining = 0;
+  std::int32_t printing_time_remaining = 0;
+
+  static RealtimeStatusPym6 From(SequenceRef<unsigned char> payload, bool& ok);
+};
+
+// The live reply: the base, maintenance in progress, identifiers and three sensors.
+struct LiveStatusPym6 : RealtimeStatusPym6Base {
+  MaintainingStatus maintaining_status;
+  std::string digits_18_code;
+  std::string serial_number;
+  EnvironmentStatus outside;
+  EnvironmentStatus right_side;
+  EnvironmentStatus left_side;
+
+  static LiveStatusPym6 From(SequenceRef<unsigned char> payload, bool& ok);
+};
+
+void to_json(nlohmann::json& json, const RealtimeStatusPym6Base& status);
+void to_json(nlohmann::json& json, const RealtimeStatusPym6& status);
+void to_json(nlohmann::json& json, const LiveStatusPym6& status);
+
+}  // namespace ZrBidi
