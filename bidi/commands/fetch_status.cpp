@@ -1,0 +1,44 @@
+#include "bidi/commands/fetch_status.h"
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "bidi/commands/request_builders.h"
+#include "bidi/error.h"
+
+namespace ZrBidi::commands {
+
+void to_json(nlohmann::json& json, const FetchStatusResponse& status) {
+  json = nlohmann::json{{"serial_number", status.serialNumber}, {"realtime_status", status.realtimeStatus}};
+}
+
+Pym4RequestJob FetchStatus::CreateJob(std::uint32_t jobId) const {
+  Pym4RequestJob job;
+  job.start = JobStartForControlJob(jobId);
+  job.commands = {MaintenanceModeRequest(), IdentifierRequest(), RealtimeStatusRequest()};
+  job.end = JobEndForControlJob(jobId);
+  return job;
+}
+
+CommandResult<FetchStatusResponse> FetchStatus::ParseResponse(const SequenceRef<Pym4Job>& replies) const {
+  const std::uint16_t identifiersId = identifiers_.GetCommandDefinition().responseId;
+  const std::uint16_t statusId = realtimeStatus_.GetCommandDefinition().responseId;
+  std::optional<CommandResult<Identifiers>> identifiers;
+  std::optional<StatusFetchResponse> status;
+  // A repeated answer replaces the earlier one.
+  for (const Pym4Job& job : replies) {
+    for (const Command& command : job.commands) {
+      if (command.id == identifiersId) identifiers = identifiers_.ParseResponse(ByteRef(command.payload));
+      if (command.id == statusId) status = realtimeStatus_.ParseResponse(ByteRef(command.payload));
+    }
+  }
+  if (identifiers && identifiers->resultCode != 0) throw Error::FromResponseCode(identifiers->resultCode);
+  Error::VerifyResponse(identifiers.has_value() && status.has_value());
+  bool ok = false;
+  RealtimeStatus realtime = RealtimeStatus::From(ByteRef(status->payload), ok);
+  Error::VerifyResponse(ok);
+  return {0, FetchStatusResponse{std::move(identifiers->payload.serialNumber), std::move(realtime)}};
+}
+
+}  // namespace ZrBidi::commands
