@@ -1,7 +1,5 @@
 #include "bidi/pym4_parse.h"
 
-#include <array>
-
 #include "bidi/pym4_traverse.h"
 
 namespace ZrBidi {
@@ -10,45 +8,33 @@ namespace {
 
 StreamBufSource SourceOf(std::istream& in) { return StreamBufSource(in.rdbuf()); }
 
-template <typename Source>
-std::size_t WalkWithCommands(std::uint32_t jobId, Source& in, const CommandCallback& onCommand) {
+// Every command is read; onCommand(header, source, matching) must consume its payload.
+template <typename Source, typename OnCommand>
+std::size_t WalkMatchingJob(std::uint32_t jobId, Source& in, OnCommand&& onCommand) {
   bool matching = false;
   std::size_t count = 0;
   TraversePym4Job(
       in, [&](const JobStart& start) { matching = start.jobId == jobId; },
       [&](const CommandHeader& header, Source& source) {
-        const Command command{header.id, ReadPayload(source, header.length)};
-        if (!matching) return;
-        onCommand(command);
-        ++count;
+        onCommand(header, source, matching);
+        if (matching) ++count;
       });
   return count;
 }
 
-// Hands each piece on through one small buffer, so a payload of any size is never held.
 template <typename Source>
-void DeliverPieces(Source& in, const CommandHeader& header, const PieceCallback* onPiece) {
-  std::array<std::uint8_t, kPayloadPieceSize> piece;
-  const auto deliver = [&](std::size_t size) {
-    if (in.Read(piece.data(), size) < size) ThrowIncorrectResponse();
-    if (onPiece) (*onPiece)(header.id, piece.data(), size);
-  };
-  for (std::uint32_t i = 0; i < header.length / kPayloadPieceSize; ++i) deliver(kPayloadPieceSize);
-  deliver(header.length % kPayloadPieceSize);
-  if (onPiece) (*onPiece)(header.id, nullptr, 0);
+std::size_t WalkWithCommands(std::uint32_t jobId, Source& in, const CommandCallback& onCommand) {
+  return WalkMatchingJob(jobId, in, [&](const CommandHeader& header, Source& source, bool matching) {
+    const Command command{header.id, ReadPayload(source, header.length)};
+    if (matching) onCommand(command);
+  });
 }
 
 template <typename Source>
 std::size_t WalkPym4JobWithCallback(std::uint32_t jobId, Source& in, const PieceCallback& onPiece) {
-  bool matching = false;
-  std::size_t count = 0;
-  TraversePym4Job(
-      in, [&](const JobStart& start) { matching = start.jobId == jobId; },
-      [&](const CommandHeader& header, Source& source) {
-        DeliverPieces(source, header, matching ? &onPiece : nullptr);
-        if (matching) ++count;
-      });
-  return count;
+  return WalkMatchingJob(jobId, in, [&](const CommandHeader& header, Source& source, bool matching) {
+    DeliverPayloadPieces(source, header.id, header.length, matching ? &onPiece : nullptr);
+  });
 }
 
 }  // namespace

@@ -5,15 +5,12 @@
 #include <istream>
 #include <vector>
 
+#include "bidi/payload_pieces.h"
 #include "bidi/pym4_job.h"
 
 namespace ZrBidi {
 
 using CommandCallback = std::function<void(const Command&)>;
-// Payload pieces of at most 1024 bytes, then (id, nullptr, 0) once per command.
-using PieceCallback = std::function<void(std::uint32_t commandId, const std::uint8_t* data, std::size_t length)>;
-
-inline constexpr std::size_t kPayloadPieceSize = 1024;
 
 // Every job found in turn; a malformed job ends the list without an error.
 std::vector<Pym4Job> ParsePym4Job(const Bytes& bytes);

@@ -1,6 +1,5 @@
 #include "bidi/control/control_frame.h"
 
-#include <array>
 #include <iterator>
 
 #include "bidi/byte_order.h"
@@ -45,14 +44,7 @@ Response ParseResponse(Source& in) {
 template <typename Source>
 void ParseResponse(Source& in, const ResponsePieceCallback& onPiece) {
   const FrameHeader header = ParseCommand(in);
-  std::array<std::uint8_t, 1024> piece;
-  const auto deliver = [&](std::size_t size) {
-    if (in.Read(piece.data(), size) < size) ThrowIncorrectResponse();
-    onPiece(header.identifier, piece.data(), size);
-  };
-  for (std::uint32_t i = 0; i < header.length / piece.size(); ++i) deliver(piece.size());
-  deliver(header.length % piece.size());
-  onPiece(header.identifier, nullptr, 0);
+  DeliverPayloadPieces(in, header.identifier, header.length, &onPiece);
 }
 
 }  // namespace

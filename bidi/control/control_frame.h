@@ -4,13 +4,14 @@
 #include <functional>
 #include <istream>
 
+#include "bidi/payload_pieces.h"
 #include "bidi/pym4_job.h"
 #include "bidi/sequence_ref.h"
 
 namespace ZrBidi::control {
 
 // Payload pieces of at most 1024 bytes, then (identifier, nullptr, 0).
-using ResponsePieceCallback = std::function<void(std::uint32_t id, const std::uint8_t* data, std::size_t length)>;
+using ResponsePieceCallback = PieceCallback;
 
 struct Request {
   std::uint16_t identifier = 0;

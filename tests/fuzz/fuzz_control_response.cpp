@@ -6,22 +6,10 @@
 
 #include "bidi/control/control_frame.h"
 #include "bidi/error.h"
+#include "tests/fuzz/fuzz_support.h"
 
 using namespace ZrBidi;
 using namespace ZrBidi::control;
-
-namespace {
-
-template <typename F>
-void IgnoringBadReplies(F&& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    if (e.Code() != ErrorCode::IncorrectResponse) std::abort();
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

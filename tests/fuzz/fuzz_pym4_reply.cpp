@@ -6,6 +6,7 @@
 
 #include "bidi/error.h"
 #include "bidi/pym4_parse.h"
+#include "tests/fuzz/fuzz_support.h"
 
 using namespace ZrBidi;
 
@@ -25,15 +26,6 @@ void CheckRoundTrip(const std::vector<Pym4Job>& jobs) {
     for (std::size_t i = 0; i < job.commands.size(); ++i)
       if (again[0].commands[i].id != job.commands[i].id || again[0].commands[i].payload != job.commands[i].payload)
         std::abort();
-  }
-}
-
-template <typename F>
-void IgnoringBadReplies(F&& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    if (e.Code() != ErrorCode::IncorrectResponse) std::abort();
   }
 }
 
