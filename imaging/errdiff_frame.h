@@ -1,0 +1,121 @@
+#pragma once
+// The frame both error-diffusion families share: per-plane error rows, serpentine
+// phase, seed index and line generator, the line driver and the kernel skeleton.
+// A family supplies only the step for one pixel (its `Rule`).
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "imaging/errdiff_tables.h"
+#include "imaging/halftone_limits.h"
+
+// One plane's halftoning state. The cells hold two lines interleaved: position s of
+// the current line is cells[cur + 2s], of the previous line cells[prev + 2s].
+struct errdiff_f_st_tag {
+  std::vector<std::int32_t> cells;
+  int cur = 4;
+  int prev = 5;
+  int forward = 1;    // serpentine phase
+  int seedIndex = 0;  // next INITERR entry
+  std::uint32_t h = 1;  // line generator; runs on across resets
+};
+
+namespace pym {
+
+inline constexpr std::int32_t kFullInkError = 0xFF0000;  // full ink on the error scale
+
+struct PixelResult {
+  std::int32_t error;
+  unsigned dot;
+};
+
+class ErrdiffFrame {
+ public:
+  ErrdiffFrame(int width, bool isDouble, int planes)
+      : width_(width), double_(isDouble), planeCount_(planes) {
+    const std::size_t dots = static_cast<std::size_t>(width) * (isDouble ? 2 : 1);
+    for (auto& plane : planes_) plane.cells.resize(dots * 2 + 16);
+    reset();
+  }
+
+  // Rows, phases and seed indices restart; the generators run on.
+  void reset() {
+    for (auto& plane : planes_) {
+      for (std::size_t j = 0; j < plane.cells.size(); ++j)
+        plane.cells[j] = INITERR[j % kSeedCount] * 65536;
+      plane.cur = 4;
+      plane.prev = 5;
+      plane.forward = 1;
+      plane.seedIndex = 0;
+    }
+  }
+
+  int width() const { return width_; }
+  bool is_double() const { return double_; }
+  int plane_count() const { return planeCount_; }
+  const errdiff_f_st_tag& plane(int p) const { return planes_[p]; }
+
+  // One line of planes first..last. The white plane of 5- and 7-plane jobs runs in
+  // the opposite phase to the colour planes.
+  template <class Rule>
+  void write_line(const std::uint16_t* const* in, std::uint8_t* const* out, int width, int first,
+                  int last) {
+    const bool white = (planeCount_ == 5 && first == 4) || (planeCount_ == 7 && first == 6);
+    for (int p = first; p <= last; ++p) {
+      errdiff_f_st_tag& plane = planes_[p];
+      const int t = draw(plane) >> 3;
+      const bool leftToRight = white ? !plane.forward : plane.forward != 0;
+      plane.forward = plane.forward ? 0 : 1;
+      if (double_) {
+        leftToRight ? run<Rule, true, true>(plane, in[p], out[p], width, t)
+                    : run<Rule, false, true>(plane, in[p], out[p], width, t);
+      } else {
+        leftToRight ? run<Rule, true, false>(plane, in[p], out[p], width, t)
+                    : run<Rule, false, false>(plane, in[p], out[p], width, t);
+      }
+    }
+  }
+
+ private:
+  static int draw(errdiff_f_st_tag& plane) {
+    plane.h = plane.h * 214013u + 2531011u;
+    return static_cast<int>((plane.h >> 16) & 0x7FFF);
+  }
+
+  // Dot k of the line is bit 7 - k % 8 of byte k / 8, whichever way the line runs.
+  template <class Rule, bool kForward, bool kDouble>
+  static void run(errdiff_f_st_tag& plane, const std::uint16_t* in, std::uint8_t* out, int width,
+                  int t) {
+    const int n = kDouble ? 2 * width : width;
+    std::int32_t* current = plane.cells.data() + plane.cur;
+    const std::int32_t* previous = plane.cells.data() + plane.prev;
+    int seed = plane.seedIndex;
+    // The cells just outside the line are never written and keep their seeds.
+    std::int32_t neighbour = kForward ? current[-2] : current[2 * n];
+    unsigned byte = 0;
+    for (int i = 0; i < n; ++i) {
+      const int s = kForward ? i : n - 1 - i;
+      const int v = in[kDouble ? s >> 1 : s];
+      const PixelResult r = Rule::step(v, neighbour, previous[2 * s], t, seed);
+      current[2 * s] = r.error;
+      neighbour = r.error;
+      byte |= r.dot << (7 - (s & 7));
+      const bool groupDone = kForward ? ((s & 7) == 7 || s == n - 1) : (s & 7) == 0;
+      if (groupDone) {
+        out[s >> 3] = static_cast<std::uint8_t>(byte);
+        byte = 0;
+      }
+    }
+    plane.seedIndex = seed;
+    std::swap(plane.cur, plane.prev);
+  }
+
+  int width_;
+  bool double_;
+  int planeCount_;
+  std::array<errdiff_f_st_tag, kMaxHalftonePlanes> planes_;
+};
+
+}  // namespace pym
