@@ -1,0 +1,58 @@
+// Feeds arbitrary reply payloads to every status decoder and writes JSON texts. Writing
+// refuses text that is not UTF-8 by throwing, and the control reply check throws
+// IncorrectResponse; both are expected. Crashes, sanitizer reports and a wrong ok flag are not.
+// No decoder reads payload byte 0, so it picks which record's JSON is written: building
+// every record's JSON for every input would slow the run several times over.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "bidi/commands/firmware_version.h"
+#include "bidi/commands/ink_cartridge_status.h"
+#include "bidi/control/ink_cartridge_status.h"
+#include "bidi/error.h"
+#include "bidi/realtime_status.h"
+#include "bidi/realtime_status_pym6.h"
+
+namespace {
+
+void Write(const nlohmann::json& json) {
+  try {
+    static_cast<void>(json.dump());
+  } catch (const nlohmann::json::exception&) {
+  }
+}
+
+// The ok flag must say exactly whether the payload reached the record's length.
+template <typename Record>
+void DecodeAndWrite(ZrBidi::ByteRef payload, std::size_t completeAt, bool write) {
+  bool ok = false;
+  const Record record = Record::From(payload, ok);
+  if (ok != (payload.size() >= completeAt)) std::abort();
+  if (write) Write(nlohmann::json(record));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace ZrBidi;
+  const ByteRef payload(data, size);
+  const unsigned written = size > 0 ? data[0] % 6 : 5;
+  DecodeAndWrite<RealtimeStatus>(payload, kRealtimeStatusSize, written == 0);
+  DecodeAndWrite<RealtimeStatusEx>(payload, kRealtimeStatusExSize, written == 1);
+  DecodeAndWrite<LiveStatus>(payload, kLiveStatusSize, written == 2);
+  DecodeAndWrite<RealtimeStatusPym6>(payload, kRealtimeStatusPym6Size, written == 3);
+  DecodeAndWrite<LiveStatusPym6>(payload, kLiveStatusPym6Size, written == 4);
+
+  Write(nlohmann::json(commands::ParseInkCartridgeStatusResponse(payload)));
+  Write(nlohmann::json(commands::ParseInkCartridgeStatus(data, data + size)));
+  Write(nlohmann::json(commands::FirmwareVersion::From(payload)));
+  try {
+    const control::Response reply{0x109, Bytes(data, data + size)};
+    Write(nlohmann::json(control::InkCartridgeStatus().ParseResponse(reply).status));
+  } catch (const Error&) {
+  }
+  return 0;
+}
