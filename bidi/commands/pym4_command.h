@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <utility>
 
@@ -10,8 +11,17 @@
 
 namespace ZrBidi::commands {
 
-// Sends one single-form command class T as a control job and picks its answer.
+// The contract of a single-form command: fixed ids, a request payload (argument checks
+// happen here) and a decoder of the reply payload.
 template <typename T>
+concept SingleFormCommand = requires(const T& command, ByteRef reply) {
+  { command.GetCommandDefinition() } -> std::convertible_to<CommandDefinition>;
+  { command.CreateRequestPayload() } -> std::convertible_to<Bytes>;
+  command.ParseResponse(reply);
+};
+
+// Sends one single-form command class T as a control job and picks its answer.
+template <SingleFormCommand T>
 class Pym4Command {
  public:
   using ResponseType = decltype(std::declval<const T&>().ParseResponse(std::declval<ByteRef>()));
