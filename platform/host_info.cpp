@@ -46,25 +46,30 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-// Value of a "Name: value kB" line of /proc/meminfo, in bytes.
-std::optional<std::uint64_t> meminfo_value(std::string_view meminfo, std::string_view name) {
+// The trimmed value of the first "name: value" line whose trimmed name is `name`.
+std::optional<std::string_view> named_line_value(std::string_view text, std::string_view name) {
   std::size_t pos = 0;
-  while (pos < meminfo.size()) {
-    std::size_t end = meminfo.find('\n', pos);
-    if (end == std::string_view::npos) end = meminfo.size();
-    std::string_view line = meminfo.substr(pos, end - pos);
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
     pos = end + 1;
-    if (line.size() <= name.size() || line.substr(0, name.size()) != name ||
-        line[name.size()] != ':')
-      continue;
-    std::string_view rest = trim(line.substr(name.size() + 1));
-    std::uint64_t value = 0;
-    auto [p, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    if (error != std::errc()) return std::nullopt;
-    std::string_view unit = trim(rest.substr(static_cast<std::size_t>(p - rest.data())));
-    return unit == "kB" ? value * 1024 : value;
+    std::size_t colon = line.find(':');
+    if (colon != std::string_view::npos && trim(line.substr(0, colon)) == name)
+      return trim(line.substr(colon + 1));
   }
   return std::nullopt;
+}
+
+// Value of a "Name: value kB" line of /proc/meminfo, in bytes.
+std::optional<std::uint64_t> meminfo_value(std::string_view meminfo, std::string_view name) {
+  auto rest = named_line_value(meminfo, name);
+  if (!rest) return std::nullopt;
+  std::uint64_t value = 0;
+  auto [p, error] = std::from_chars(rest->data(), rest->data() + rest->size(), value);
+  if (error != std::errc()) return std::nullopt;
+  std::string_view unit = trim(rest->substr(static_cast<std::size_t>(p - rest->data())));
+  return unit == "kB" ? value * 1024 : value;
 }
 
 }  // namespace
@@ -109,18 +114,8 @@ CpuText cpu_text_from_leaves(std::uint32_t highestExtendedLeaf,
 
 CpuText cpu_text_from_cpuinfo(std::string_view cpuinfo) {
   CpuText text{};
-  std::size_t pos = 0;
-  while (pos < cpuinfo.size()) {
-    std::size_t end = cpuinfo.find('\n', pos);
-    if (end == std::string_view::npos) end = cpuinfo.size();
-    std::string_view line = cpuinfo.substr(pos, end - pos);
-    pos = end + 1;
-    std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos || trim(line.substr(0, colon)) != "model name") continue;
-    std::string_view value = trim(line.substr(colon + 1));
-    std::copy_n(value.begin(), std::min(value.size(), text.size()), text.begin());
-    break;
-  }
+  if (auto value = named_line_value(cpuinfo, "model name"))
+    std::copy_n(value->begin(), std::min(value->size(), text.size()), text.begin());
   return text;
 }
 

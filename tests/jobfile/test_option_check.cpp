@@ -18,12 +18,6 @@ struct CheckCase {
   int expected;
 };
 
-PYM6SP_OPTION build(const std::vector<OptionField>& fields) {
-  PYM6SP_OPTION o = pymtest::default_option();
-  for (const auto& f : fields) pymtest::set_field(o, f.name, f.value);
-  return o;
-}
-
 class OptionCheck : public ::testing::TestWithParam<CheckCase> {
  protected:
   pymtest::DriverDir driver_;  // no setup file: flags 0
@@ -31,7 +25,7 @@ class OptionCheck : public ::testing::TestWithParam<CheckCase> {
 
 TEST_P(OptionCheck, GivesTheCodeOfTheFirstFailingCheck) {
   const CheckCase& c = GetParam();
-  EXPECT_EQ(PYM6SP_CheckOption(PYM_MODEL_PYM6SP, 0, build(c.fields)), c.expected) << c.what;
+  EXPECT_EQ(PYM6SP_CheckOption(PYM_MODEL_PYM6SP, 0, make_option(c.fields)), c.expected) << c.what;
 }
 
 const CheckCase kCases[] = {

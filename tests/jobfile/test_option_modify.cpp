@@ -20,8 +20,7 @@ class OptionModify : public ::testing::TestWithParam<ModifyCase> {};
 
 TEST_P(OptionModify, NormalisesTheRecord) {
   const ModifyCase& c = GetParam();
-  PYM6SP_OPTION o = pymtest::default_option();
-  for (const auto& f : c.given) pymtest::set_field(o, f.name, f.value);
+  PYM6SP_OPTION o = pymtest::make_option(c.given);
   PYM6SP_ModifyOption(&o);
   for (const auto& f : c.expected) EXPECT_EQ(get_field(o, f.name), f.value) << c.what << ": " << f.name;
 }

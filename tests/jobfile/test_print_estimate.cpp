@@ -11,12 +11,6 @@ namespace {
 using pymtest::make_option;
 using pymtest::OptionField;
 
-PYM6SP_OPTION build(const std::vector<OptionField>& fields) {
-  PYM6SP_OPTION o = pymtest::default_option();
-  for (const auto& f : fields) pymtest::set_field(o, f.name, f.value);
-  return o;
-}
-
 struct EstimateCase {
   const char* what;
   std::vector<OptionField> fields;
@@ -25,7 +19,7 @@ struct EstimateCase {
 
 class Whiteness : public ::testing::TestWithParam<EstimateCase> {};
 TEST_P(Whiteness, ComesFromTheTableOfTheRecord) {
-  EXPECT_EQ(PYM6SP_GetWhiteness(build(GetParam().fields)), GetParam().value) << GetParam().what;
+  EXPECT_EQ(PYM6SP_GetWhiteness(make_option(GetParam().fields)), GetParam().value) << GetParam().what;
 }
 INSTANTIATE_TEST_SUITE_P(Table, Whiteness, ::testing::ValuesIn(std::vector<EstimateCase>{
     {"colour only ignores highlight", {{"ink", 0}, {"highlight", 9}}, 0},
@@ -42,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Whiteness, ::testing::ValuesIn(std::vector<Estim
 
 class PrintTime : public ::testing::TestWithParam<EstimateCase> {};
 TEST_P(PrintTime, FollowsInkSetPauseAndDivide) {
-  EXPECT_EQ(PYM6SP_GetPrintTime(build(GetParam().fields)), GetParam().value) << GetParam().what;
+  EXPECT_EQ(PYM6SP_GetPrintTime(make_option(GetParam().fields)), GetParam().value) << GetParam().what;
 }
 INSTANTIATE_TEST_SUITE_P(Table, PrintTime, ::testing::ValuesIn(std::vector<EstimateCase>{
     {"white and colour 1212 highlight 10", {{"highlight", 10}}, 8},

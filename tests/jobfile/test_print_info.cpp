@@ -84,9 +84,7 @@ class WhiteSettings : public ::testing::TestWithParam<WhiteCase> {};
 TEST_P(WhiteSettings, KindAndPassModeFollowTheInkSet) {
   pymtest::DriverDir driver;
   const WhiteCase& c = GetParam();
-  PYM6SP_OPTION o = pymtest::default_option();
-  for (const auto& f : c.fields) pymtest::set_field(o, f.name, f.value);
-  OUTPUT_INFO info = PYM6SP_OptionToOutputInfo(0, o);
+  OUTPUT_INFO info = PYM6SP_OptionToOutputInfo(0, make_option(c.fields));
   EXPECT_EQ(info.white.white, c.white) << c.what;
   EXPECT_EQ(info.white.whiteKind, c.whiteKind) << c.what;
   EXPECT_EQ(info.white.passMode, c.passMode) << c.what;

@@ -85,4 +85,9 @@ PYM6SP_OPTION make_option(std::initializer_list<OptionField> fields, PYM6SP_OPTI
   return base;
 }
 
+PYM6SP_OPTION make_option(const std::vector<OptionField>& fields, PYM6SP_OPTION base) {
+  for (const auto& field : fields) set_field(base, field.name, field.value);
+  return base;
+}
+
 }  // namespace pymtest

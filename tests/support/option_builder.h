@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "jobfile/pym6sp_option.h"
 
@@ -24,6 +25,8 @@ long get_field(const PYM6SP_OPTION& option, std::string_view name);
 
 // `base` with the fields of the table row set in order.
 PYM6SP_OPTION make_option(std::initializer_list<OptionField> fields,
+                          PYM6SP_OPTION base = default_option());
+PYM6SP_OPTION make_option(const std::vector<OptionField>& fields,
                           PYM6SP_OPTION base = default_option());
 
 // Fills a text field of the record; the text may fill it without a terminator.
