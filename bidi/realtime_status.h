@@ -21,8 +21,9 @@ inline constexpr std::size_t kLiveStatusSize = 856;
 
 using StatusCodeList = std::array<std::uint16_t, 20>;
 
-// The printer's fixed-layout status block: one field per JSON member, in block order.
-struct RealtimeStatus {
+// Bytes 4 to 311, laid out alike in every status block: printer state, code lists, panel
+// settings, host name, network settings and print counter.
+struct StatusHead {
   PrinterStatus printer_status;
   StatusCodeList errors_fatal{};
   StatusCodeList errors_fatal_2{};
@@ -51,6 +52,10 @@ struct RealtimeStatus {
   commands::Ipv4Address subnet_mask;
   commands::Ipv4Address default_gateway;
   std::uint32_t total_prints = 0;
+};
+
+// The printer's fixed-layout status block: one field per JSON member, in block order.
+struct RealtimeStatus : StatusHead {
   commands::FirmwareVersion main_firmware_version;
   commands::FirmwareVersion maintenance_firmware_version;
   commands::FirmwareVersion lcd_firmware_version;

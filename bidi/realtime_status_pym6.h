@@ -14,35 +14,7 @@ inline constexpr std::size_t kLiveStatusPym6Size = 752;
 
 // The six-colour models' block up to byte 695: the realtime block's first part with three
 // members renamed, their own maintenance part, platen state and the two jobs.
-struct RealtimeStatusPym6Base {
-  PrinterStatus printer_status;
-  StatusCodeList errors_fatal{};
-  StatusCodeList errors_fatal_2{};
-  StatusCodeList errors_usual{};
-  StatusCodeList errors_wait_ok{};
-  StatusCodeList errors_wait_ok_2{};
-  StatusCodeList warnings{};
-  PrintDirection print_direction{};
-  std::uint8_t backlight = 0;
-  ScreenTimeout screen_timeout{};
-  MenuTimeout menu_timeout{};
-  std::uint8_t speaker_volume = 0;
-  TemperatureUnit temperature_in{};
-  bool low_temperature_mode_enabled = false;
-  std::uint8_t auto_cleaning_setting = 0;
-  AutoCleaningStartTiming auto_cleaning_start_timing{};
-  std::uint8_t flushing_interval = 0;
-  std::uint8_t flushing_volume = 0;
-  bool auto_job_delete_enabled = false;
-  bool receiving_print_enabled = false;
-  bool print_button_enabled = false;
-  bool menu_operation_locked = false;
-  bool dhcp_enabled = false;
-  std::string hostname;
-  commands::Ipv4Address ip_address;
-  commands::Ipv4Address subnet_mask;
-  commands::Ipv4Address default_gateway;
-  std::uint32_t total_prints = 0;
+struct RealtimeStatusPym6Base : StatusHead {
   commands::FirmwareVersion main_firmware_version;
   commands::FirmwareVersion actuator_firmware_version;
   commands::FirmwareVersion lcd_firmware_version;

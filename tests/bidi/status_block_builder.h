@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "bidi/sequence_ref.h"
 
 namespace ZrBidi::testing {
@@ -44,5 +46,14 @@ class StatusBlock {
  private:
   std::vector<std::uint8_t> bytes_;
 };
+
+// Record::From of the payload, checking the ok flag it reports.
+template <typename Record>
+Record Decode(ByteRef payload, bool expectOk) {
+  bool ok = !expectOk;
+  Record status = Record::From(payload, ok);
+  EXPECT_EQ(ok, expectOk) << payload.size();
+  return status;
+}
 
 }  // namespace ZrBidi::testing

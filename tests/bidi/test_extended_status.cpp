@@ -12,14 +12,6 @@ using namespace ZrBidi::testing;
 constexpr const char* kStoppingPlaten =
     R"({"line_feeding":false,"loading":false,"operating":false,"settling":false,"stopping":true,"unloading":false})";
 
-template <typename Record>
-Record Decode(ByteRef payload, bool expectOk) {
-  bool ok = !expectOk;
-  Record status = Record::From(payload, ok);
-  EXPECT_EQ(ok, expectOk) << payload.size();
-  return status;
-}
-
 // The realtime sample followed by platen 0x0A (line feeding, unloading) and the two jobs.
 StatusBlock SampleExtendedBlock(std::size_t size) {
   StatusBlock block = SampleRealtimeBlock(std::max<std::size_t>(size, 696));

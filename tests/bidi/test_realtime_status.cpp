@@ -20,12 +20,7 @@ Members With(Members members, const std::string& key, const std::string& value) 
   return members;
 }
 
-RealtimeStatus Decode(ByteRef payload, bool expectOk) {
-  bool ok = !expectOk;
-  RealtimeStatus status = RealtimeStatus::From(payload, ok);
-  EXPECT_EQ(ok, expectOk) << payload.size();
-  return status;
-}
+RealtimeStatus Decode(ByteRef payload, bool expectOk) { return ZrBidi::testing::Decode<RealtimeStatus>(payload, expectOk); }
 
 TEST(RealtimeStatus, WholeBlockGivesTheFullText) {
   const StatusBlock block = SampleRealtimeBlock(kRealtimeStatusSize);

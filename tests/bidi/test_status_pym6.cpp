@@ -9,14 +9,6 @@ namespace {
 
 using namespace ZrBidi::testing;
 
-template <typename Record>
-Record Decode(ByteRef payload, bool expectOk) {
-  bool ok = !expectOk;
-  Record status = Record::From(payload, ok);
-  EXPECT_EQ(ok, expectOk) << payload.size();
-  return status;
-}
-
 // The shared sample with this family's platen word and jobs; the unread spans hold 0xEE.
 StatusBlock SamplePym6Block(std::size_t size) {
   StatusBlock block = SampleRealtimeBlock(std::max<std::size_t>(size, 760));
