@@ -54,7 +54,7 @@ FILE* open_temp_stream(int stream, SENDDATA_PARAM* sink) {
 }
 
 bool write_all(FILE* f, const std::uint8_t* data, std::size_t length) {
-  return std::fwrite(data, 1, length, f) == length;
+  return length == 0 || std::fwrite(data, 1, length, f) == length;
 }
 
 }  // namespace
@@ -62,6 +62,7 @@ bool write_all(FILE* f, const std::uint8_t* data, std::size_t length) {
 extern "C" {
 
 size_t WriteSendData(const uint8_t* data, size_t length, FILE* file) {
+  if (length == 0) return 0;
   if (file) return std::fwrite(data, 1, length, file);
   const http_status_t status =
       cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(data), length);

@@ -114,7 +114,7 @@ TEST(SendData, AppendsInPiecesOf2048EndingWithAShortOne) {
     FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);
     const Bytes content(c.size, 0x5A);
-    std::fwrite(content.data(), 1, content.size(), f);
+    if (!content.empty()) std::fwrite(content.data(), 1, content.size(), f);
     std::rewind(f);
     std::vector<std::size_t> pieces;
     EXPECT_TRUE(pym::sink::append_in_pieces(f, [&](std::span<const std::uint8_t> p) {
