@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -518,6 +520,28 @@ TEST(WriterSetup, FineHighQualityModeCodeComesFromTheModelsSetupFile) {
     EXPECT_EQ(rs.front().payload[2], code) << flags;
     CloseVQSendCmd(w);
   }
+}
+
+TEST(WriterSizes, CountersPass2GiB) {
+  struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+  };
+  constexpr int kPiece = 1 << 28;  // zero pages: nothing is touched but read
+  const std::unique_ptr<std::uint8_t, FreeDeleter> zeros(
+      static_cast<std::uint8_t*>(std::calloc(kPiece, 1)));
+  ASSERT_NE(zeros, nullptr);
+  SendRecorder rec;
+  rec.keep = false;
+  void* w = OpenVQSendCmd(&rec, &SendRecorder::proc, 0, 0, 0, nullptr);
+  ASSERT_EQ(VQSendLineNoCmd(w, 0), 0);
+  for (int i = 0; i < 8; ++i)
+    ASSERT_EQ(VQSendRasterCmd(w, zeros.get(), kPiece, 0, 0, 0, BINARIZATION_DIFFUSION, 0), 0);
+  const std::int64_t expected = 16 + 8 * (std::int64_t{kPiece} + 12);
+  EXPECT_EQ(GetVQSendSize(w), expected);
+  EXPECT_GT(GetVQSendSize(w), std::int64_t{1} << 31);
+  ASSERT_EQ(VQSendLastNULL(w, GetVQSendSize(w)), 0);
+  EXPECT_EQ(static_cast<std::int64_t>(rec.sizes[0]) % 2048, 0);
+  CloseVQSendCmd(w);
 }
 
 TEST_F(Writer, MissingWritersAreRefusedWithEachFunctionsCode) {
