@@ -1,0 +1,139 @@
+// The driver folder that the build generates: every file a job can ask for opens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "support/colour_fixtures.h"
+#include "imaging/stage_handle.h"
+#include "imaging/vq_autosetting.h"
+#include "imaging/vq_calibration.h"
+#include "imaging/vq_improve.h"
+#include "imaging/vq_lut.h"
+#include "jobfile/custom_mode.h"
+#include "jobfile/driver_path.h"
+
+namespace {
+
+namespace colour = pymtest::colour;
+
+// Points the driver-folder setting at the generated folder for one test.
+class GeneratedFolder : public ::testing::Test {
+ protected:
+  std::string previous;
+  bool hadPrevious = false;
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::is_directory(colour::generated_driver_dir())) << colour::generated_driver_dir();
+    if (const char* v = std::getenv("PYM6SP_DRIVER_DIR")) previous = v, hadPrevious = true;
+    setenv("PYM6SP_DRIVER_DIR", colour::generated_driver_dir().c_str(), 1);
+  }
+  void TearDown() override {
+    if (hadPrevious) setenv("PYM6SP_DRIVER_DIR", previous.c_str(), 1);
+    else unsetenv("PYM6SP_DRIVER_DIR");
+  }
+};
+
+struct Opened {
+  int tables = 0, calibrations = 0;
+  std::set<std::string> names;
+};
+
+TEST_F(GeneratedFolder, EveryJobOpensItsTableCalibrationAndImprovement) {
+  Opened opened;
+  for (int resX : {RESOLUTION_KIND_600, RESOLUTION_KIND_1200})
+    for (int resY : {RESOLUTION_KIND_600, RESOLUTION_KIND_1200, RESOLUTION_KIND_900})
+      for (int kind : {0, 1, 2, 3})
+        for (int submode : {0, 1, 2})
+          for (int colorMode : {0, 1})
+            for (int nonBleed : {0, 1}) {
+              if (kind == 3 && submode != 0) continue;  // white only has no special inks
+              OUTPUT_INFO info{};
+              PRINT_INFO print{};
+              info.autoSetting = 1;
+              info.resolutionX = resX;
+              info.resolutionY = resY;
+              info.white.white = kind != 0;
+              info.white.whiteKind = kind == 0 ? WHITE_IN_OTHER : kind;
+              info.white.nonBleed = static_cast<std::int8_t>(nonBleed);
+              info.colorMode = colorMode;
+              info.volumeStep = 2;
+              print.submode = submode;
+              ASSERT_EQ(VQAutoSetting(&info, &print), 0);
+              EXPECT_GT(info.inkLimit, 0);
+              EXPECT_GE(info.inkLimitFactor, 1.0f);
+              // The pipeline's plane counts, taken after the auto-setting.
+              const bool special = IsSpFlPrintMode(static_cast<PRINT_SUBMODE>(print.submode));
+              const bool white = kind != 0;
+              const int colourPlanes = 4 + (special ? 2 : 0);
+              int err = 0;
+              VQLutParam* table = OpenVQLutParam_OutCMYKW(info.lutPath, special, white, kind == 3,
+                                                          colourPlanes + (white ? 1 : 0), &err);
+              ASSERT_EQ(err, 0) << info.lutPath;
+              CloseVQLutParam(table);
+              const int balances[6] = {};
+              VQCalibration12Param* cal = pym::open_calibration(pym::driver_dir(), info.calibrationPath, colourPlanes,
+                                                                balances, white, 20, 1000, kind == 1, false, true, &err);
+              ASSERT_EQ(err, 0) << info.calibrationPath;
+              CloseVQCalibration12Param(cal);
+              VQImproveColorParam* improve = OpenVQImproveColorParam(info.improvePath, 20, &err);
+              ASSERT_EQ(err, 0);
+              CloseVQImproveColorParam(improve);
+              opened.names.insert(info.lutPath);
+              opened.names.insert(info.calibrationPath);
+            }
+  EXPECT_EQ(opened.names.size(), 21u + 32u);
+}
+
+TEST_F(GeneratedFolder, TablesTakeEveryAdjustmentAndStayInRange) {
+  const std::string path = (colour::generated_driver_dir() / "PYM6SPN_HR_WSPCMYK.vql").string();
+  int err = 0;
+  VQLutParam* table = OpenVQLutParam_OutCMYKW(path.c_str(), true, true, false, 7, &err);
+  ASSERT_EQ(err, 0);
+  VQImproveColorParam* improve =
+      OpenVQImproveColorParam((colour::generated_driver_dir() / "PYM6SPN.vqia").c_str(), 30, &err);
+  ASSERT_EQ(err, 0);
+  EXPECT_EQ(VQAdjustLUT_KYCM(table, VQGetImproveColorTable(improve, &err)), 0);
+  CloseVQImproveColorParam(improve);
+  EXPECT_EQ(AdjustChroma(table, 25), 0);
+  EXPECT_EQ(AdjustBrightness(table, 15), 0);
+  for (auto v : pym::lut_lattice(table)) ASSERT_LE(v, 4080);
+  // Paper white needs no ink but white; black takes K.
+  const std::uint8_t rgb[6] = {0, 0, 0, 230, 120, 20};
+  std::vector<std::vector<std::uint16_t>> data(7, std::vector<std::uint16_t>(2));
+  std::vector<std::uint16_t*> planes;
+  for (auto& p : data) planes.push_back(p.data());
+  ASSERT_EQ(VQLutRGB8toCMYKW16(table, rgb, planes.data(), 2, 0), 0);
+  EXPECT_GT(data[0][0], 3000) << "black";
+  EXPECT_GT(data[4][1], data[5][1]) << "orange takes the first special ink";
+  CloseVQLutParam(table);
+}
+
+TEST_F(GeneratedFolder, WhiteAmountTablesAndSetupFilesArePresent) {
+  std::vector<std::string> names;
+  for (int level = 5; level <= 9; ++level) {
+    names.push_back("PYM6SP.vqw" + std::to_string(level));
+    names.push_back("PYM6SP_HR.vqw" + std::to_string(level));
+  }
+  for (int level = 1; level <= 9; ++level) names.push_back("PYM6SP_HR_ECO.vqw" + std::to_string(level));
+  for (const auto& name : names) {
+    std::ifstream in(colour::generated_driver_dir() / name);
+    ASSERT_TRUE(in) << name;
+    std::string heading, row;
+    std::getline(in, heading);
+    int rows = 0;
+    while (std::getline(in, row)) {
+      EXPECT_EQ(std::count(row.begin(), row.end(), ','), 13) << name;
+      ++rows;
+    }
+    EXPECT_GE(rows, 2) << name;
+    EXPECT_LE(rows, 64) << name;
+  }
+  EXPECT_EQ(GetCustomMode(), 3);
+  EXPECT_EQ(PYM_GetCustomMode(8), 3);
+}
+
+}  // namespace

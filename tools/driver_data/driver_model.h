@@ -1,0 +1,39 @@
+#pragma once
+// A plausible model of the driver folder's colour data: RGB to CMYK with grey-component
+// replacement, special inks taking their hues, white from lightness and saturation,
+// near-identity calibrations. Writes every file the imaging pipeline reads.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pym::driver_data {
+
+struct TableSpec {
+  std::string name;
+  bool white;
+  bool special;      // planes S1, S2
+  bool fluorescent;  // the special planes carry fluorescent hues
+  bool materialBlack;  // the garment is the black: no K ink ("WCMY" tables)
+  bool whiteOff;
+  bool natural;
+  bool nonBleed;
+};
+struct CalibrationSpec {
+  std::string name;
+  bool white;
+  bool special;
+};
+
+// The names auto-setting can choose, with what each file must hold.
+std::vector<TableSpec> table_specs();
+std::vector<CalibrationSpec> calibration_specs();
+std::vector<std::string> auto_setting_names();
+
+// Lattice of a table (4913 nodes x channels, K, Y, C, M, [S1, S2], [W]).
+std::vector<std::uint16_t> model_lattice(const TableSpec& spec);
+
+// Writes every file into `folder` (created when missing); returns the number of files.
+int write_driver_folder(const std::filesystem::path& folder);
+
+}  // namespace pym::driver_data
