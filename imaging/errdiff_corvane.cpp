@@ -6,19 +6,27 @@
 namespace {
 
 struct CorvaneRule {
-  static pym::PixelResult step(int v, std::int32_t neighbour, std::int32_t above, int& t, int& seed) {
-    const std::int32_t d = v * 256 + ((neighbour + above) >> 1);
-    if (v == pym::kFullInk) return {d - pym::kFullInkError, 1};  // full ink always prints
-    const int here = t;
+  int t;
+  int seed;
+  const std::uint8_t* thresholds = pym::THREOK.data();
+
+  // 0 < v < full ink.
+  pym::PixelResult tone(int v, std::int32_t neighbour, std::int32_t above) {
+    // v * 256 joins inside the shift (exact, it is even there), which keeps the
+    // neighbour's error on a short dependency chain.
+    const std::int32_t d = (neighbour + (above + v * 512)) >> 1;
+    const std::int32_t threshold = thresholds[t] * 65536;
     t = (t + 1) & (pym::kThresholdCount - 1);
-    if (v == 0) {  // empty pixels re-seed the error
-      const std::int32_t error = pym::INITERR[seed] * 65536;
-      seed = (seed + 1) & (pym::kSeedCount - 1);
-      return {error, 0};
-    }
-    const std::int32_t threshold = pym::THREOK[here] * 65536;
-    const unsigned dot = d >= threshold ? 1u : 0u;
-    return {dot ? d - pym::kFullInkError : d, dot};
+    return pym::threshold_dot(d, threshold);
+  }
+
+  // Full ink always prints and keeps the threshold; empty pixels re-seed the error.
+  pym::PixelResult extreme(int v, std::int32_t neighbour, std::int32_t above) {
+    if (v != 0) return {v * 256 + ((neighbour + above) >> 1) - pym::kFullInkError, 1};
+    const std::int32_t error = pym::INITERR[seed] * 65536;
+    seed = (seed + 1) & (pym::kSeedCount - 1);
+    t = (t + 1) & (pym::kThresholdCount - 1);
+    return {error, 0};
   }
 };
 

@@ -31,6 +31,13 @@ struct PixelResult {
   unsigned dot;
 };
 
+// The dot decision of a tone pixel. Dots fall at random, so this must not become a
+// branch: the sign of d - threshold (both well inside +-2^30) gives the mask.
+inline PixelResult threshold_dot(std::int32_t d, std::int32_t threshold) {
+  const std::int32_t empty = (d - threshold) >> 31;  // -1: no dot, 0: dot
+  return {d - (kFullInkError & ~empty), static_cast<unsigned>(empty + 1)};
+}
+
 class ErrdiffFrame {
  public:
   ErrdiffFrame(int width, bool isDouble, int planes)
@@ -84,31 +91,46 @@ class ErrdiffFrame {
     return static_cast<int>((plane.h >> 16) & 0x7FFF);
   }
 
-  // Dot k of the line is bit 7 - k % 8 of byte k / 8, whichever way the line runs.
+  // Dot k of the line is bit 7 - k % 8 of byte k / 8, whichever way the line runs;
+  // a partial last group fills the top bits of its byte.
   template <class Rule, bool kForward, bool kDouble>
   static void run(errdiff_f_st_tag& plane, const std::uint16_t* in, std::uint8_t* out, int width,
                   int t) {
     const int n = kDouble ? 2 * width : width;
+    if (n <= 0) return;
     std::int32_t* current = plane.cells.data() + plane.cur;
     const std::int32_t* previous = plane.cells.data() + plane.prev;
-    int seed = plane.seedIndex;
+    Rule rule{t, plane.seedIndex};
     // The cells just outside the line are never written and keep their seeds.
     std::int32_t neighbour = kForward ? current[-2] : current[2 * n];
-    unsigned byte = 0;
-    for (int i = 0; i < n; ++i) {
-      const int s = kForward ? i : n - 1 - i;
+    const auto pixel = [&](int s) -> unsigned {
       const int v = in[kDouble ? s >> 1 : s];
-      const PixelResult r = Rule::step(v, neighbour, previous[2 * s], t, seed);
+      // Empty and full pixels come in areas, so this branch is well predicted;
+      // the tones in between run branch-free.
+      const PixelResult r = static_cast<unsigned>(v - 1) < kFullInk - 1u
+                                ? rule.tone(v, neighbour, previous[2 * s])
+                                : rule.extreme(v, neighbour, previous[2 * s]);
       current[2 * s] = r.error;
       neighbour = r.error;
-      byte |= r.dot << (7 - (s & 7));
-      const bool groupDone = kForward ? ((s & 7) == 7 || s == n - 1) : (s & 7) == 0;
-      if (groupDone) {
-        out[s >> 3] = static_cast<std::uint8_t>(byte);
-        byte = 0;
+      return r.dot;
+    };
+    const int lastGroup = (n - 1) & ~7;
+    if constexpr (kForward) {
+      for (int g = 0; g <= lastGroup; g += 8) {
+        const int end = std::min(g + 8, n);
+        unsigned byte = 0;
+        for (int s = g; s < end; ++s) byte = (byte << 1) | pixel(s);
+        out[g >> 3] = static_cast<std::uint8_t>(byte << (8 - (end - g)));
+      }
+    } else {
+      for (int g = lastGroup; g >= 0; g -= 8) {
+        const int end = std::min(g + 8, n);
+        unsigned byte = 0;
+        for (int s = end - 1, bit = 8 - (end - g); s >= g; --s, ++bit) byte |= pixel(s) << bit;
+        out[g >> 3] = static_cast<std::uint8_t>(byte);
       }
     }
-    plane.seedIndex = seed;
+    plane.seedIndex = rule.seed;
     std::swap(plane.cur, plane.prev);
   }
 

@@ -6,17 +6,33 @@
 namespace {
 
 struct VariableRule {
-  static pym::PixelResult step(int v, std::int32_t neighbour, std::int32_t above, int& t, int&) {
-    const std::int32_t carried = v > 512  ? (neighbour + above) >> 1
-                                 : v >= 33 ? (3 * neighbour + above) >> 2
-                                           : (7 * neighbour + above) >> 3;
-    const std::int32_t d = v * 256 + carried;
-    if (v == pym::kFullInk) return {d - pym::kFullInkError, 1};
-    if (v == 0) return {d < -0x30000 ? d + 0x40000 : d - 0x950000, 0};
-    const std::int32_t threshold = (pym::THREOK[t] + v / 320) * 65536;
+  int t;
+  int seed;  // kept by the frame, never used here
+  const std::uint8_t* thresholds = pym::THREOK.data();
+
+  // The neighbour's share grows for light tones: a half above 512, three quarters
+  // from 33, seven eighths below. Tone classes come in areas: the branches predict
+  // well. v * 256 joins inside the shift (exact, it is a multiple of the divisor
+  // there), which keeps the neighbour's error on a short dependency chain.
+  static std::int32_t carried(int v, std::int32_t neighbour, std::int32_t above) {
+    if (v > 512) return (neighbour + (above + v * 512)) >> 1;
+    if (v >= 33) return (3 * neighbour + (above + v * 1024)) >> 2;
+    return (7 * neighbour + (above + v * 2048)) >> 3;
+  }
+
+  // 0 < v < full ink: the threshold rises with the value.
+  pym::PixelResult tone(int v, std::int32_t neighbour, std::int32_t above) {
+    const std::int32_t d = carried(v, neighbour, above);
+    const std::int32_t threshold = (thresholds[t] + v / 320) * 65536;
     t = (t + 1) & (pym::kThresholdCount - 1);
-    const unsigned dot = d >= threshold ? 1u : 0u;
-    return {dot ? d - pym::kFullInkError : d, dot};
+    return pym::threshold_dot(d, threshold);
+  }
+
+  // Full ink always prints; empty pixels let the error relax. Neither moves the threshold.
+  pym::PixelResult extreme(int v, std::int32_t neighbour, std::int32_t above) {
+    const std::int32_t d = carried(v, neighbour, above);
+    if (v != 0) return {d - pym::kFullInkError, 1};
+    return {d < -0x30000 ? d + 0x40000 : d - 0x950000, 0};
   }
 };
 
