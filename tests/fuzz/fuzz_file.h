@@ -1,0 +1,28 @@
+#pragma once
+// Readers that take a path get the fuzz input through a file of this process.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+class FuzzFile {
+ public:
+  explicit FuzzFile(const char* tag) {
+    path_ = std::string("/tmp/pym-fuzz-") + tag + "-" + std::to_string(getpid());
+  }
+  ~FuzzFile() { std::remove(path_.c_str()); }
+  const char* write(const std::uint8_t* data, std::size_t size) const {
+    std::FILE* f = std::fopen(path_.c_str(), "wb");
+    if (!f) std::abort();
+    if (size && std::fwrite(data, 1, size, f) != size) std::abort();
+    std::fclose(f);
+    return path_.c_str();
+  }
+  const char* path() const { return path_.c_str(); }
+
+ private:
+  std::string path_;
+};
