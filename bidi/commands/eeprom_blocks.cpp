@@ -2,6 +2,7 @@
 
 #include "bidi/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
+#include "bidi/commands/control_job.h"
 #include "bidi/commands/reply_rules.h"
 #include "bidi/commands/request_builders.h"
 #include "bidi/error.h"
@@ -15,14 +16,6 @@ constexpr std::size_t kListHeaderSize = 16;
 constexpr std::size_t kListEntrySize = 16;
 constexpr std::size_t kLoadHeaderSize = 20;  // result, unused word, block id, second word, size
 constexpr std::size_t kWordSumSize = 4;
-
-Pym4RequestJob ControlJob(std::uint32_t jobId, std::vector<RequestCommand> commands) {
-  Pym4RequestJob job;
-  job.start = JobStartForControlJob(jobId);
-  job.commands = std::move(commands);
-  job.end = JobEndForControlJob(jobId);
-  return job;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bidi/byte_order.h"
+#include "bidi/commands/control_job.h"
 #include "bidi/commands/request_builders.h"
 #include "bidi/error.h"
 
@@ -16,11 +17,7 @@ constexpr std::size_t kPieceHeaderSize = 16;
 }  // namespace
 
 Pym4RequestJob FetchLog::CreateJob(std::uint32_t jobId) {
-  Pym4RequestJob job;
-  job.start = JobStartForControlJob(jobId);
-  job.commands = {FetchLogRequest()};
-  job.end = JobEndForControlJob(jobId);
-  return job;
+  return ControlJob(jobId, {FetchLogRequest()});
 }
 
 FetchLogResponse ParsePayload(const ByteRef& payload) {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bidi/byte_order.h"
-#include "bidi/commands/request_builders.h"
+#include "bidi/commands/control_job.h"
 #include "bidi/date_time.h"
 #include "bidi/error.h"
 #include "bidi/text_format.h"
@@ -33,11 +33,7 @@ RequestCommand FetchPartsLogRequest(std::uint32_t startTime, std::uint32_t value
 Pym4RequestJob FetchPartsLog::CreateJob(std::uint32_t jobId, std::chrono::system_clock::time_point start,
                                         std::uint32_t value) {
   const auto startTime = static_cast<std::uint32_t>(convert_to_printer_clock_from_system_clock(start));
-  Pym4RequestJob job;
-  job.start = JobStartForControlJob(jobId);
-  job.commands = {FetchPartsLogRequest(startTime, value)};
-  job.end = JobEndForControlJob(jobId);
-  return job;
+  return ControlJob(jobId, {FetchPartsLogRequest(startTime, value)});
 }
 
 void to_json(nlohmann::json& json, const PartsLog& log) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bidi/commands/control_job.h"
 #include "bidi/commands/request_builders.h"
 #include "bidi/error.h"
 
@@ -14,11 +15,7 @@ void to_json(nlohmann::json& json, const FetchStatusResponse& status) {
 }
 
 Pym4RequestJob FetchStatus::CreateJob(std::uint32_t jobId) const {
-  Pym4RequestJob job;
-  job.start = JobStartForControlJob(jobId);
-  job.commands = {MaintenanceModeRequest(), IdentifierRequest(), RealtimeStatusRequest()};
-  job.end = JobEndForControlJob(jobId);
-  return job;
+  return ControlJob(jobId, {MaintenanceModeRequest(), IdentifierRequest(), RealtimeStatusRequest()});
 }
 
 CommandResult<FetchStatusResponse> FetchStatus::ParseResponse(const SequenceRef<Pym4Job>& replies) const {

@@ -1,6 +1,7 @@
 #include "bidi/commands/ink_cartridge_job.h"
 
 #include "bidi/commands/command_catalogue.h"
+#include "bidi/commands/control_job.h"
 #include "bidi/commands/reply_rules.h"
 #include "bidi/commands/request_builders.h"
 #include "bidi/error.h"
@@ -8,11 +9,7 @@
 namespace ZrBidi::commands {
 
 Pym4RequestJob FetchInkCartridgeStatus::CreateJob(std::uint32_t jobId) const {
-  Pym4RequestJob job;
-  job.start = JobStartForControlJob(jobId);
-  job.commands = {InkCartridgeStatusRequest()};
-  job.end = JobEndForControlJob(jobId);
-  return job;
+  return ControlJob(jobId, {InkCartridgeStatusRequest()});
 }
 
 CommandResult<CmykWhiteInkCartridgeStatus> FetchInkCartridgeStatus::ParseResponse(

@@ -8,6 +8,7 @@
 
 #include "bidi/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
+#include "bidi/commands/control_job.h"
 #include "bidi/commands/reply_rules.h"
 #include "bidi/commands/request_builders.h"
 #include "bidi/date_time.h"
@@ -28,11 +29,7 @@ std::string to_iso_string(system_clock::time_point time) {
 }
 
 Pym4RequestJob MaintenanceJob(std::uint32_t jobId, RequestCommand command) {
-  Pym4RequestJob job;
-  job.start = JobStartForControlJob(jobId);
-  job.commands = {MaintenanceModeRequest(), std::move(command)};
-  job.end = JobEndForControlJob(jobId);
-  return job;
+  return ControlJob(jobId, {MaintenanceModeRequest(), std::move(command)});
 }
 
 void AppendPrinterClock(Bytes& payload, system_clock::time_point time) {

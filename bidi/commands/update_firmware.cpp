@@ -1,9 +1,12 @@
 #include "bidi/commands/update_firmware.h"
 
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "bidi/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
+#include "bidi/commands/control_job.h"
 #include "bidi/commands/reply_rules.h"
 #include "bidi/commands/request_builders.h"
 #include "bidi/error.h"
@@ -35,17 +38,13 @@ UpdateFirmwarePymCommand::UpdateFirmwarePymCommand(const zrbidi_firmware_tag* im
 
 Pym4RequestJob UpdateFirmwarePymCommand::CreateRequest(std::uint32_t jobId) const {
   Error::VerifyArgument(images_ != nullptr || count_ == 0);
-  Pym4RequestJob job;
-  job.start = JobStartForControlJob(jobId);
-  job.commands.push_back(MaintenanceModeRequest());
+  std::vector<RequestCommand> commands{MaintenanceModeRequest()};
   for (std::size_t i = 0; i < count_; ++i) {
     VerifyImage(images_[i]);
     // The printer does not answer the images themselves.
-    job.commands.push_back(RequestCommand{catalogue::UpdateFirmwarePymCommand.requestId,
-                                          FirmwareImagePayload(images_[i]), 0});
+    commands.push_back(RequestCommand{catalogue::UpdateFirmwarePymCommand.requestId, FirmwareImagePayload(images_[i]), 0});
   }
-  job.end = JobEndForControlJob(jobId);
-  return job;
+  return ControlJob(jobId, std::move(commands));
 }
 
 std::uint32_t UpdateFirmwarePymCommand::ParseResponse(const SequenceRef<Pym4Job>& replies) const {
