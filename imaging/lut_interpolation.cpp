@@ -9,14 +9,12 @@ namespace {
 
 TetraCorners corners_of(const SanTaiEntry& entry) {
   // Corners (0,0,0) and (1,1,1) carry weights in every entry, at most two others do.
-  TetraCorners corners{{0, 0, 0, static_cast<std::uint16_t>(kSanTaiCornerOffsets[7])},
-                       {entry.weight[0], 0, 0, entry.weight[7]},
-                       0};
-  int slot = 1;
+  TetraCorners corners{{0, 0}, {entry.weight[0], 0, 0, entry.weight[7]}, 0};
+  int slot = 0;
   for (int i = 1; i < 7; ++i) {
     if (entry.weight[i] == 0) continue;
     corners.offset[slot] = static_cast<std::uint16_t>(kSanTaiCornerOffsets[i]);
-    corners.weight[slot] = entry.weight[i];
+    corners.weight[1 + slot] = entry.weight[i];
     ++slot;
   }
   const std::uint64_t divisor = entry.divisor;
@@ -25,34 +23,42 @@ TetraCorners corners_of(const SanTaiEntry& entry) {
   return corners;
 }
 
-std::array<TetraCorners, 17 * 17 * 17> make_tetra_corners() {
-  std::array<TetraCorners, 17 * 17 * 17> all{};
+AxisLookup axis_lookup(int nodeStride, int entryStride) {
+  AxisLookup axis{};
+  for (int v = 0; v < 256; ++v) {
+    const AxisStep step = axis_step(v);
+    axis.node[v] = static_cast<std::uint16_t>(step.node * nodeStride);
+    axis.entry[v] = static_cast<std::uint16_t>(step.fraction * entryStride);
+  }
+  return axis;
+}
+
+InterpolationTables make_tables() {
+  InterpolationTables t{axis_lookup(colour_file::kLutStrideR, 1), axis_lookup(colour_file::kLutStrideG, 17),
+                        axis_lookup(1, 289), {}};
   for (int fb = 0; fb <= 16; ++fb)
-    for (int entry = 0; entry < 17 * 17; ++entry)
-      all[fb * 289 + entry] = corners_of(SanTaiTbl[fb][entry]);
-  return all;
+    for (int entry = 0; entry < 17 * 17; ++entry) t.corners[fb * 289 + entry] = corners_of(SanTaiTbl[fb][entry]);
+  return t;
 }
 
 }  // namespace
 
-const std::array<TetraCorners, 17 * 17 * 17>& tetra_corners() {
-  static const std::array<TetraCorners, 17 * 17 * 17> table = make_tetra_corners();
-  return table;
+const InterpolationTables& interpolation_tables() {
+  static const InterpolationTables tables = make_tables();
+  return tables;
 }
 
 void interpolate_clamped(const std::uint16_t* lattice, int channels, int r, int g, int b,
                          std::uint16_t* out) {
-  const AxisStep sr = axis_step(r), sg = axis_step(g), sb = axis_step(b);
-  const TetraCorners& t = tetra_corners()[(sb.fraction * 17 + sg.fraction) * 17 + sr.fraction];
-  const int base = sr.node * colour_file::kLutStrideR + sg.node * colour_file::kLutStrideG + sb.node;
-  const std::uint16_t* n0 = lattice + (base + t.offset[0]) * channels;
-  const std::uint16_t* n1 = lattice + (base + t.offset[1]) * channels;
-  const std::uint16_t* n2 = lattice + (base + t.offset[2]) * channels;
-  const std::uint16_t* n3 = lattice + (base + t.offset[3]) * channels;
-  for (int c = 0; c < channels; ++c) {
-    const std::uint32_t sum = t.weight[0] * n0[c] + t.weight[1] * n1[c] + t.weight[2] * n2[c] +
-                              t.weight[3] * n3[c];
-    out[c] = static_cast<std::uint16_t>(divide_by_reciprocal(sum, t.reciprocal));
+  const InterpolationTables& t = interpolation_tables();
+  switch (channels) {
+    case 1: return interpolate_fixed<1>(t, lattice, r, g, b, out);
+    case 2: return interpolate_fixed<2>(t, lattice, r, g, b, out);
+    case 3: return interpolate_fixed<3>(t, lattice, r, g, b, out);
+    case 4: return interpolate_fixed<4>(t, lattice, r, g, b, out);
+    case 5: return interpolate_fixed<5>(t, lattice, r, g, b, out);
+    case 6: return interpolate_fixed<6>(t, lattice, r, g, b, out);
+    default: return interpolate_fixed<7>(t, lattice, r, g, b, out);
   }
 }
 

@@ -37,6 +37,8 @@ void convert_line_fixed(const VQLutParam& table, const std::uint8_t* rgb, std::u
                         int count, int start) {
   std::uint16_t* out[Channels];
   for (int c = 0; c < Channels; ++c) out[c] = planes[c] + start;
+  const pym::InterpolationTables& tables = pym::interpolation_tables();
+  const std::uint16_t* lattice = table.lattice.data();
   std::uint16_t value[Channels] = {};
   const std::uint8_t* previous = nullptr;
   for (int i = 0; i < count; ++i, rgb += 3) {
@@ -45,7 +47,7 @@ void convert_line_fixed(const VQLutParam& table, const std::uint8_t* rgb, std::u
         for (int c = 0; c < Channels - 1; ++c) value[c] = 0;
         value[Channels - 1] = cf::kLutMaxValue;
       } else {
-        pym::interpolate_clamped(table.lattice.data(), Channels, rgb[0], rgb[1], rgb[2], value);
+        pym::interpolate_fixed<Channels>(tables, lattice, rgb[0], rgb[1], rgb[2], value);
       }
       previous = rgb;
     }
