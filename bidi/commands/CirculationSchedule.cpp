@@ -1,12 +1,14 @@
 #include "bidi/commands/CirculationSchedule.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "bidi/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/reply_rules.h"
-#include "bidi/text_format.h"
 #include "bidi/error.h"
+#include "bidi/text_format.h"
 
 namespace ZrBidi::commands {
 namespace {

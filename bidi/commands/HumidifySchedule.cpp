@@ -1,5 +1,6 @@
 #include "bidi/commands/HumidifySchedule.h"
 
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
