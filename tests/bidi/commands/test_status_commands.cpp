@@ -78,7 +78,7 @@ TEST(FetchStatusJob, CombinesSerialNumberAndStatus) {
 
 TEST(FetchStatusJob, LastAnswerOfAnIdCounts) {
   const std::vector<Pym4Job> replies = {
-      Job({Command{0x3C, IdentifiersPayload(0, "OLD")}, Command{0x57, Bytes(4, 0)},
+      Job({Command{0x3C, Bytes(3, 0)}, Command{0x57, Bytes(4, 0)},
            Command{0x3C, IdentifiersPayload(0, "NEW")}, Command{0x57, RealtimeStatusPayload()}})};
   EXPECT_EQ(FetchStatus().ParseResponse(replies).payload.serialNumber, "NEW");
 }
