@@ -46,13 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DecodeAndWrite<RealtimeStatusPym6>(payload, kRealtimeStatusPym6Size, written == 3);
   DecodeAndWrite<LiveStatusPym6>(payload, kLiveStatusPym6Size, written == 4);
 
-  Write(nlohmann::json(commands::ParseInkCartridgeStatusResponse(payload)));
-  Write(nlohmann::json(commands::ParseInkCartridgeStatus(data, data + size)));
-  Write(nlohmann::json(commands::FirmwareVersion::From(payload)));
+  const auto cartridges = commands::ParseInkCartridgeStatusResponse(payload);
+  const auto first = commands::ParseInkCartridgeStatus(data, data + size);
+  const auto version = commands::FirmwareVersion::From(payload);
+  if (written == 5) {
+    Write(nlohmann::json(cartridges));
+    Write(nlohmann::json(first));
+    Write(nlohmann::json(version));
+  }
   try {
     const control::Response reply{0x109, Bytes(data, data + size)};
-    Write(nlohmann::json(control::InkCartridgeStatus().ParseResponse(reply).status));
-  } catch (const Error&) {
+    const auto checked = control::InkCartridgeStatus().ParseResponse(reply);
+    if (checked.id != 0x109 || size < commands::kInkCartridgeReplySize) std::abort();
+  } catch (const Error& error) {
+    if (error.Code() != ErrorCode::IncorrectResponse || size >= commands::kInkCartridgeReplySize) std::abort();
   }
   return 0;
 }
