@@ -8,4 +8,10 @@
 
 #define TRANS_CONV_TABLE_SIZE 256
 
-PYM_EXTERN_C PYM_EXPORT extern const uint16_t wConvTable[TRANS_CONV_TABLE_SIZE];
+#ifdef __cplusplus
+extern "C" {
+#endif
+PYM_EXPORT extern const uint16_t wConvTable[TRANS_CONV_TABLE_SIZE];
+#ifdef __cplusplus
+}
+#endif
