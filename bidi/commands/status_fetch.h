@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/command_definition.h"
 #include "bidi/pym4_job.h"
 #include "bidi/sequence_ref.h"
@@ -24,12 +25,6 @@ class StatusFetchCommand {
   Bytes CreateRequestPayload() const { return Bytes(8, 0); }
   StatusFetchResponse ParseResponse(ByteRef payload) const { return ParseRealtimeStatusResponse(payload); }
 };
-
-}  // namespace ZrBidi::commands
-
-#include "bidi/commands/command_catalogue.h"
-
-namespace ZrBidi::commands {
 
 using FetchRealtimeStatus = StatusFetchCommand<catalogue::FetchRealtimeStatus>;
 using FetchRealtimeStatusEx = StatusFetchCommand<catalogue::FetchRealtimeStatusEx>;
