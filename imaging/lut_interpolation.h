@@ -63,4 +63,27 @@ inline void interpolate_fixed(const InterpolationTables& t, const std::uint16_t*
 void interpolate_clamped(const std::uint16_t* lattice, int channels, int r, int g, int b,
                          std::uint16_t* out);
 
+// Lattices are stored with this many spare values after the last node, so that a
+// vector kernel may load 8 values at any node.
+inline constexpr int kLatticePadding = 8;
+
+// One line through a lattice of `channels` (1..7) values a node into planes 0..channels-1
+// at columns start..; runs of equal pixels reuse the previous result; with `whiteRule`
+// (254, 254, 254) gives no colour and 4080 in the last channel.
+struct LineJob {
+  const std::uint16_t* lattice;  // padded by kLatticePadding
+  int channels;
+  const std::uint8_t* rgb;
+  std::uint16_t** planes;
+  int count;
+  int start;
+  bool whiteRule;
+};
+void convert_line_scalar(const LineJob& job);
+// The same results with AVX2 vectors; only where avx2_available().
+bool avx2_available();
+void convert_line_avx2(const LineJob& job);
+// The fastest kernel this processor has, chosen once.
+void convert_line(const LineJob& job);
+
 }  // namespace pym

@@ -8,7 +8,7 @@
 #include "imaging/lut_interpolation.h"
 
 struct VQLutParam {
-  std::vector<std::uint16_t> lattice;  // 4913 nodes x channels, each 0..4080
+  std::vector<std::uint16_t> lattice;  // 4913 nodes x channels, each 0..4080, then kLatticePadding zeros
   int channels = 0;
   bool whiteOff = false;
   std::array<std::uint16_t, 256> improveCurve{};     // present when the last entry is not 0

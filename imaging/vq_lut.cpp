@@ -19,60 +19,13 @@ int load_table(VQLutParam& table, const char* path, bool special, bool white) {
   if (!bytes) return kLutOpenFailed;
   if (!cf::header_matches(*bytes, cf::kLutMagic, cf::lut_kind(white, special))) return kLutHeaderBad;
   if (bytes->size() < cf::kHeaderSize + dataBytes) return kLutDataShort;
-  table.lattice.resize(static_cast<std::size_t>(cf::kLutNodes) * table.channels);
+  const std::size_t values = static_cast<std::size_t>(cf::kLutNodes) * table.channels;
+  table.lattice.assign(values + pym::kLatticePadding, 0);
   const std::uint8_t* data = bytes->data() + cf::kHeaderSize;
   // Larger values would index past the 4081-entry calibration curves.
-  for (std::size_t i = 0; i < table.lattice.size(); ++i)
+  for (std::size_t i = 0; i < values; ++i)
     table.lattice[i] = std::min(cf::load_le16(data + 2 * i), cf::kLutMaxValue);
   return 0;
-}
-
-bool same_pixel(const std::uint8_t* a, const std::uint8_t* b) {
-  return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
-}
-
-// The line loop: runs of equal pixels reuse the previous result.
-template <int Channels, bool WhiteRule>
-void convert_line_fixed(const VQLutParam& table, const std::uint8_t* rgb, std::uint16_t** planes,
-                        int count, int start) {
-  std::uint16_t* out[Channels];
-  for (int c = 0; c < Channels; ++c) out[c] = planes[c] + start;
-  const pym::InterpolationTables& tables = pym::interpolation_tables();
-  const std::uint16_t* lattice = table.lattice.data();
-  std::uint16_t value[Channels] = {};
-  const std::uint8_t* previous = nullptr;
-  for (int i = 0; i < count; ++i, rgb += 3) {
-    if (!previous || !same_pixel(previous, rgb)) {
-      if (WhiteRule && rgb[0] == 254 && rgb[1] == 254 && rgb[2] == 254) {
-        for (int c = 0; c < Channels - 1; ++c) value[c] = 0;
-        value[Channels - 1] = cf::kLutMaxValue;
-      } else {
-        pym::interpolate_fixed<Channels>(tables, lattice, rgb[0], rgb[1], rgb[2], value);
-      }
-      previous = rgb;
-    }
-    for (int c = 0; c < Channels; ++c) out[c][i] = value[c];
-  }
-}
-
-template <bool WhiteRule>
-void convert_line_any(const VQLutParam& table, const std::uint8_t* rgb, std::uint16_t** planes,
-                      int count, int start) {
-  const int channels = table.channels;
-  std::uint16_t value[cf::kLutMaxChannels] = {};
-  const std::uint8_t* previous = nullptr;
-  for (int i = 0; i < count; ++i, rgb += 3) {
-    if (!previous || !same_pixel(previous, rgb)) {
-      if (WhiteRule && rgb[0] == 254 && rgb[1] == 254 && rgb[2] == 254) {
-        std::fill(value, value + channels - 1, 0);
-        value[channels - 1] = cf::kLutMaxValue;
-      } else {
-        pym::interpolate_clamped(table.lattice.data(), channels, rgb[0], rgb[1], rgb[2], value);
-      }
-      previous = rgb;
-    }
-    for (int c = 0; c < channels; ++c) planes[c][start + i] = value[c];
-  }
 }
 
 template <bool WhiteRule>
@@ -80,13 +33,7 @@ int convert_line(VQLutParam* handle, const std::uint8_t* rgb, std::uint16_t** pl
                  int start) {
   if (!pym::is_usable_handle(handle)) return kLutConvertBad;
   if (count <= 0) return 0;
-  switch (handle->channels) {
-    case 4: convert_line_fixed<4, WhiteRule>(*handle, rgb, planes, count, start); break;
-    case 5: convert_line_fixed<5, WhiteRule>(*handle, rgb, planes, count, start); break;
-    case 6: convert_line_fixed<6, WhiteRule>(*handle, rgb, planes, count, start); break;
-    case 7: convert_line_fixed<7, WhiteRule>(*handle, rgb, planes, count, start); break;
-    default: convert_line_any<WhiteRule>(*handle, rgb, planes, count, start); break;
-  }
+  pym::convert_line({handle->lattice.data(), handle->channels, rgb, planes, count, start, WhiteRule});
   return 0;
 }
 
@@ -179,7 +126,9 @@ int VQAdjustLUT_KYCM(VQLutParam* handle, const std::uint16_t curve[256]) {
 
 namespace pym {
 
-std::span<const std::uint16_t> lut_lattice(const VQLutParam* handle) { return handle->lattice; }
+std::span<const std::uint16_t> lut_lattice(const VQLutParam* handle) {
+  return std::span<const std::uint16_t>(handle->lattice).first(handle->lattice.size() - kLatticePadding);
+}
 int lut_channels(const VQLutParam* handle) { return handle->channels; }
 std::span<const std::uint16_t, 256> lut_improve_curve(const VQLutParam* handle) {
   return handle->improveCurve;

@@ -118,6 +118,24 @@ TEST(Interpolation, ReproducesALinearTableWithinOneUnit) {
       }
 }
 
+TEST(LineKernels, VectorKernelEqualsThePortableOne) {
+  if (!pym::avx2_available()) GTEST_SKIP() << "no AVX2 on this processor";
+  std::mt19937 random(9);
+  std::vector<std::uint8_t> rgb(3 * 4000);
+  for (auto& v : rgb) v = static_cast<std::uint8_t>(random() % 4 == 0 ? 254 : random());
+  for (int i = 0; i < 300; ++i) rgb[3 * (2000 + i)] = rgb[3 * 2000];  // a run of one colour
+  for (int channels = 1; channels <= 7; ++channels) {
+    auto lattice = colour::make_lattice(channels, random_node_value);
+    lattice.resize(lattice.size() + pym::kLatticePadding, 0);
+    for (bool whiteRule : {false, true}) {
+      Line scalar(channels, 4000), vector(channels, 4000);
+      pym::convert_line_scalar({lattice.data(), channels, rgb.data(), scalar.planes.data(), 4000, 0, whiteRule});
+      pym::convert_line_avx2({lattice.data(), channels, rgb.data(), vector.planes.data(), 4000, 0, whiteRule});
+      ASSERT_EQ(scalar.data, vector.data) << channels << " channels";
+    }
+  }
+}
+
 struct OpenCase {
   const char* name;
   std::string bytes;
