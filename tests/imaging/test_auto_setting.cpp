@@ -9,6 +9,7 @@
 #include "support/colour_fixtures.h"
 #include "support/driver_dir.h"
 #include "imaging/vq_autosetting.h"
+#include "tools/driver_data/colour_jobs.h"
 
 namespace {
 
@@ -85,16 +86,10 @@ TEST(AutoSettingNames, ChosenByTheJob) {
 
 std::set<std::string> chosen(bool tables) {
   std::set<std::string> names;
-  for (int resX : {RESOLUTION_KIND_600, RESOLUTION_KIND_1200})
-    for (int resY : {RESOLUTION_KIND_600, RESOLUTION_KIND_1200, RESOLUTION_KIND_900})
-      for (int kind : {0, 1, 2, 3})
-        for (int submode : {0, 1, 2})
-          for (int colorMode : {0, 1})
-            for (bool nonBleed : {false, true}) {
-              const Records r = records({resX, resY, kind, submode, colorMode, nonBleed});
-              const auto n = pym::choose_colour_files(r.info, r.print);
-              names.insert(tables ? n.table : n.calibration);
-            }
+  pym::driver_data::for_each_colour_job([&](const OUTPUT_INFO& info, const PRINT_INFO& print) {
+    const auto n = pym::choose_colour_files(info, print);
+    names.insert(tables ? n.table : n.calibration);
+  });
   return names;
 }
 

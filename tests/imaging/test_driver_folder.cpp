@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/colour_fixtures.h"
+#include "tools/driver_data/colour_jobs.h"
 #include "imaging/stage_handle.h"
 #include "imaging/vq_autosetting.h"
 #include "imaging/vq_calibration.h"
@@ -37,55 +38,35 @@ class GeneratedFolder : public ::testing::Test {
   }
 };
 
-struct Opened {
-  int tables = 0, calibrations = 0;
-  std::set<std::string> names;
-};
-
 TEST_F(GeneratedFolder, EveryJobOpensItsTableCalibrationAndImprovement) {
-  Opened opened;
-  for (int resX : {RESOLUTION_KIND_600, RESOLUTION_KIND_1200})
-    for (int resY : {RESOLUTION_KIND_600, RESOLUTION_KIND_1200, RESOLUTION_KIND_900})
-      for (int kind : {0, 1, 2, 3})
-        for (int submode : {0, 1, 2})
-          for (int colorMode : {0, 1})
-            for (int nonBleed : {0, 1}) {
-              if (kind == 3 && submode != 0) continue;  // white only has no special inks
-              OUTPUT_INFO info{};
-              PRINT_INFO print{};
-              info.autoSetting = 1;
-              info.resolutionX = resX;
-              info.resolutionY = resY;
-              info.white.white = kind != 0;
-              info.white.whiteKind = kind == 0 ? WHITE_IN_OTHER : kind;
-              info.white.nonBleed = static_cast<std::int8_t>(nonBleed);
-              info.colorMode = colorMode;
-              info.volumeStep = 2;
-              print.submode = submode;
-              ASSERT_EQ(VQAutoSetting(&info, &print), 0);
-              EXPECT_GT(info.inkLimit, 0);
-              EXPECT_GE(info.inkLimitFactor, 1.0f);
-              // The pipeline's plane counts, taken after the auto-setting.
-              const bool special = IsSpFlPrintMode(static_cast<PRINT_SUBMODE>(print.submode));
-              const bool white = kind != 0;
-              const int colourPlanes = 4 + (special ? 2 : 0);
-              int err = 0;
-              VQLutParam* table = OpenVQLutParam_OutCMYKW(info.lutPath, special, white, kind == 3,
-                                                          colourPlanes + (white ? 1 : 0), &err);
-              ASSERT_EQ(err, 0) << info.lutPath;
-              CloseVQLutParam(table);
-              const int balances[6] = {};
-              VQCalibration12Param* cal = pym::open_calibration(pym::driver_dir(), info.calibrationPath, colourPlanes,
-                                                                balances, white, 20, 1000, kind == 1, false, true, &err);
-              ASSERT_EQ(err, 0) << info.calibrationPath;
-              CloseVQCalibration12Param(cal);
-              VQImproveColorParam* improve = OpenVQImproveColorParam(info.improvePath, 20, &err);
-              ASSERT_EQ(err, 0);
-              CloseVQImproveColorParam(improve);
-              opened.names.insert(info.lutPath);
-              opened.names.insert(info.calibrationPath);
-            }
-  EXPECT_EQ(opened.names.size(), 21u + 32u);
+  std::set<std::string> opened;  // names of the files opened
+  pym::driver_data::for_each_colour_job([&](OUTPUT_INFO info, PRINT_INFO print) {
+    const int kind = info.white.white ? info.white.whiteKind : 0;
+    info.volumeStep = 2;
+    ASSERT_EQ(VQAutoSetting(&info, &print), 0);
+    EXPECT_GT(info.inkLimit, 0);
+    EXPECT_GE(info.inkLimitFactor, 1.0f);
+    // The pipeline's plane counts, taken after the auto-setting.
+    const bool special = IsSpFlPrintMode(static_cast<PRINT_SUBMODE>(print.submode));
+    const bool white = kind != 0;
+    const int colourPlanes = 4 + (special ? 2 : 0);
+    int err = 0;
+    VQLutParam* table = OpenVQLutParam_OutCMYKW(info.lutPath, special, white, kind == 3,
+                                                colourPlanes + (white ? 1 : 0), &err);
+    ASSERT_EQ(err, 0) << info.lutPath;
+    CloseVQLutParam(table);
+    const int balances[6] = {};
+    VQCalibration12Param* cal = pym::open_calibration(pym::driver_dir(), info.calibrationPath, colourPlanes,
+                                                      balances, white, 20, 1000, kind == 1, false, true, &err);
+    ASSERT_EQ(err, 0) << info.calibrationPath;
+    CloseVQCalibration12Param(cal);
+    VQImproveColorParam* improve = OpenVQImproveColorParam(info.improvePath, 20, &err);
+    ASSERT_EQ(err, 0);
+    CloseVQImproveColorParam(improve);
+    opened.insert(info.lutPath);
+    opened.insert(info.calibrationPath);
+  });
+  EXPECT_EQ(opened.size(), 21u + 32u);
 }
 
 TEST_F(GeneratedFolder, TablesTakeEveryAdjustmentAndStayInRange) {

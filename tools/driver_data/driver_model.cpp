@@ -10,36 +10,13 @@
 #include "imaging/colour_file_format.h"
 #include "imaging/vq_autosetting.h"
 #include "tools/driver_data/colour_file_writer.h"
+#include "tools/driver_data/colour_jobs.h"
 
 namespace cf = pym::colour_file;
 
 namespace pym::driver_data {
 
 namespace {
-
-// Every job the options can describe, as far as the choice of colour files goes.
-template <class Visit>
-void for_each_job(Visit visit) {
-  for (int resX : {RESOLUTION_KIND_600, RESOLUTION_KIND_1200})
-    for (int resY : {RESOLUTION_KIND_600, RESOLUTION_KIND_1200, RESOLUTION_KIND_900})
-      for (int whiteKind : {0, 1, 2, 3})  // 0: no white
-        for (int submode : {0, 1, 2})
-          for (int colorMode : {0, 1})
-            for (int nonBleed : {0, 1}) {
-              if (resX == RESOLUTION_KIND_600 && resY != RESOLUTION_KIND_600) continue;
-              if (whiteKind == 3 && submode != 0) continue;  // white only has no special inks
-              OUTPUT_INFO info{};
-              PRINT_INFO print{};
-              info.resolutionX = resX;
-              info.resolutionY = resY;
-              info.white.white = whiteKind != 0;
-              info.white.whiteKind = whiteKind == 0 ? WHITE_IN_OTHER : whiteKind;
-              info.white.nonBleed = static_cast<std::int8_t>(nonBleed);
-              info.colorMode = colorMode;
-              print.submode = submode;
-              visit(info, print);
-            }
-}
 
 TableSpec table_spec(const std::string& name, const OUTPUT_INFO& info, const PRINT_INFO& print) {
   const bool hr = info.resolutionX == RESOLUTION_KIND_1200;
@@ -201,7 +178,7 @@ void write_file(const std::filesystem::path& path, const std::string& bytes) {
 
 std::vector<TableSpec> table_specs() {
   std::map<std::string, TableSpec> specs;
-  for_each_job([&](OUTPUT_INFO info, PRINT_INFO print) {
+  for_each_colour_job([&](OUTPUT_INFO info, PRINT_INFO print) {
     const std::string name = choose_colour_files(info, print).table;
     const TableSpec spec = table_spec(name, info, print);
     const auto [it, added] = specs.emplace(name, spec);
@@ -214,7 +191,7 @@ std::vector<TableSpec> table_specs() {
 
 std::vector<CalibrationSpec> calibration_specs() {
   std::map<std::string, CalibrationSpec> specs;
-  for_each_job([&](OUTPUT_INFO info, PRINT_INFO print) {
+  for_each_colour_job([&](OUTPUT_INFO info, PRINT_INFO print) {
     const std::string name = choose_colour_files(info, print).calibration;
     const CalibrationSpec spec{name, info.white.white != 0,
                                info.resolutionX == RESOLUTION_KIND_1200 && print.submode != 0};
@@ -229,7 +206,7 @@ std::vector<CalibrationSpec> calibration_specs() {
 
 std::vector<std::string> auto_setting_names() {
   std::set<std::string> names;
-  for_each_job([&](OUTPUT_INFO info, PRINT_INFO print) { names.insert(choose_colour_files(info, print).autoSetting); });
+  for_each_colour_job([&](OUTPUT_INFO info, PRINT_INFO print) { names.insert(choose_colour_files(info, print).autoSetting); });
   return {names.begin(), names.end()};
 }
 
