@@ -33,6 +33,12 @@ typedef enum BINARIZATION_TYPE {
 // Resolution kinds of OUTPUT_INFO.
 enum { RESOLUTION_KIND_600 = 0, RESOLUTION_KIND_1200 = 3, RESOLUTION_KIND_900 = 4 };
 
+// Resolution kinds across and down, as the band stages take them by value.
+typedef struct RESOLUTION {
+  int32_t horizontal;
+  int32_t vertical;
+} RESOLUTION;
+
 // One platen: size and offsets in 600-dpi pixels.
 typedef struct PLATEN_INFO {
   char name[36];
@@ -164,6 +170,7 @@ static_assert(offsetof(OUTPUT_INFO, transFilePath) == 980, "transFilePath");
 static_assert(offsetof(OUTPUT_INFO, planeMask) == 1776, "planeMask");
 static_assert(offsetof(OUTPUT_INFO, environment) == 1784, "environment");
 static_assert(sizeof(LAYER_INFO) == 24, "layer size");
+static_assert(sizeof(RESOLUTION) == 8, "resolution size");
 
 PYM_API PRINT_INFO PYM6SP_OptionToPrintInfo(PYM6SP_OPTION option);
 // toFile: the job goes to a file rather than to the printer.
