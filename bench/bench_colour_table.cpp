@@ -1,9 +1,8 @@
 // Colour-table line conversion: a photographic 9600 x 600 RGB band through the 17-node
-// tables of the driver folder to 4 and 6 ink planes, beside LittleCMS running the same
-// table as an 8-bit device link on the same pixels. Prints Mpx/s per thread and the
-// ratio to LittleCMS.
+// tables of the driver folder to 4 and 6 ink planes: the line conversion (the kernel
+// this processor gets), its portable kernel, and the plain per-pixel weight-table form
+// on the same pixels. Prints Mpx/s per thread and each one's ratio to the plain form.
 #include <benchmark/benchmark.h>
-#include <lcms2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "imaging/colour_file_format.h"
+#include "imaging/lut_interpolation.h"
 #include "imaging/vq_lut.h"
 
 namespace {
@@ -86,52 +86,55 @@ void BM_Table(benchmark::State& state) {
   set_rate(state);
 }
 
-// The same lattice as a LittleCMS device link (12-bit values times 16 on its 16-bit scale).
-cmsHTRANSFORM lcms_transform(const VQLutParam* table, int channels) {
-  const auto lattice = pym::lut_lattice(table);
-  std::vector<cmsUInt16Number> clut(lattice.begin(), lattice.end());
-  for (auto& v : clut) v = static_cast<cmsUInt16Number>(v * 16);
-  cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, 3, channels);
-  cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocCLut16bit(nullptr, 17, 3, channels, clut.data()));
-  cmsHPROFILE link = cmsCreateProfilePlaceholder(nullptr);
-  cmsSetDeviceClass(link, cmsSigLinkClass);
-  cmsSetColorSpace(link, cmsSigRgbData);
-  cmsSetPCS(link, channels == 4 ? cmsSigCmykData : cmsSig6colorData);
-  cmsWriteTag(link, cmsSigAToB0Tag, pipeline);
-  cmsPipelineFree(pipeline);
-  cmsHTRANSFORM transform = cmsCreateTransform(link, TYPE_RGB_8, nullptr, channels == 4 ? TYPE_CMYK_16 : TYPE_CMYK6_16,
-                                               INTENT_PERCEPTUAL, cmsFLAGS_GRIDPOINTS(17));
-  cmsCloseProfile(link);
-  return transform;
-}
-
-void BM_LittleCms(benchmark::State& state) {
+// The portable line kernel alone, whatever the processor has.
+void BM_PortableKernel(benchmark::State& state) {
   const int channels = static_cast<int>(state.range(0));
   auto table = open_table(channels);
   if (!table) {
     state.SkipWithError("driver folder table missing");
     return;
   }
-  cmsHTRANSFORM transform = lcms_transform(table.get(), channels);
-  if (!transform) {
-    state.SkipWithError("LittleCMS refused the device link");
+  const auto& band = photo_band();
+  std::vector<std::uint16_t> lattice(pym::lut_lattice(table.get()).begin(), pym::lut_lattice(table.get()).end());
+  lattice.resize(lattice.size() + pym::kLatticePadding, 0);
+  std::vector<std::vector<std::uint16_t>> data(channels, std::vector<std::uint16_t>(kWidth));
+  std::vector<std::uint16_t*> planes;
+  for (auto& p : data) planes.push_back(p.data());
+  for (auto _ : state) {
+    for (int y = 0; y < kLines; ++y)
+      pym::convert_line_scalar(
+          {lattice.data(), channels, &band[static_cast<std::size_t>(y) * kWidth * 3], planes.data(), kWidth, 0, false});
+    benchmark::DoNotOptimize(planes[0][kWidth - 1]);
+  }
+  set_rate(state);
+}
+
+// Every pixel through the weight tables with their divisions, no run reuse.
+void BM_PlainForm(benchmark::State& state) {
+  const int channels = static_cast<int>(state.range(0));
+  auto table = open_table(channels);
+  if (!table) {
+    state.SkipWithError("driver folder table missing");
     return;
   }
   const auto& band = photo_band();
-  std::vector<cmsUInt16Number> out(static_cast<std::size_t>(kWidth) * channels);
+  const std::uint16_t* lattice = pym::lut_lattice(table.get()).data();
+  std::vector<std::uint16_t> out(static_cast<std::size_t>(kWidth) * channels);
   for (auto _ : state) {
-    for (int y = 0; y < kLines; ++y)
-      cmsDoTransform(transform, &band[static_cast<std::size_t>(y) * kWidth * 3], out.data(), kWidth);
+    for (int y = 0; y < kLines; ++y) {
+      const std::uint8_t* line = &band[static_cast<std::size_t>(y) * kWidth * 3];
+      for (int x = 0; x < kWidth; ++x) RGB8ToCMYK16_Sankaku(line + 3 * x, &out[static_cast<std::size_t>(x) * channels], lattice, channels);
+    }
     benchmark::DoNotOptimize(out[0]);
   }
-  cmsDeleteTransform(transform);
   set_rate(state);
 }
 
 BENCHMARK(BM_Table)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LittleCms)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PortableKernel)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainForm)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 
-// Console output plus, at the end, each table's speed relative to LittleCMS.
+// Console output plus, at the end, each kernel's speed relative to the plain form.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -143,12 +146,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    for (const char* channels : {"4", "6"}) {
-      const double ours = rates_["BM_Table/" + std::string(channels)];
-      const double theirs = rates_["BM_LittleCms/" + std::string(channels)];
-      if (ours > 0 && theirs > 0)
-        std::printf("%s planes: %.1f Mpx/s per thread, LittleCMS %.1f Mpx/s, ratio %.2f (target 1.5)\n", channels,
-                    ours, theirs, ours / theirs);
+    std::printf("line kernel on this processor: %s\n", pym::avx2_available() ? "AVX2" : "portable");
+    for (const std::string channels : {"4", "6"}) {
+      const double line = rates_["BM_Table/" + channels];
+      const double portable = rates_["BM_PortableKernel/" + channels];
+      const double plain = rates_["BM_PlainForm/" + channels];
+      if (line > 0 && portable > 0 && plain > 0)
+        std::printf("%s planes: line %.1f Mpx/s per thread (x%.2f), portable kernel %.1f (x%.2f), plain form %.1f\n",
+                    channels.c_str(), line, line / plain, portable, portable / plain, plain);
     }
   }
 
