@@ -57,7 +57,24 @@ constexpr std::array<SanTaiBlueTable, 17> make_santai_tables() {
   return tables;
 }
 
-// SanTaiTbl[fb] is the table SanTaiTbl_B<fb>.
+// One table per blue fraction: SanTaiTbl[fb] is SanTaiTbl_B<fb>.
 inline constexpr std::array<SanTaiBlueTable, 17> SanTaiTbl = make_santai_tables();
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B00 = SanTaiTbl[0];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B01 = SanTaiTbl[1];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B02 = SanTaiTbl[2];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B03 = SanTaiTbl[3];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B04 = SanTaiTbl[4];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B05 = SanTaiTbl[5];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B06 = SanTaiTbl[6];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B07 = SanTaiTbl[7];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B08 = SanTaiTbl[8];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B09 = SanTaiTbl[9];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B10 = SanTaiTbl[10];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B11 = SanTaiTbl[11];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B12 = SanTaiTbl[12];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B13 = SanTaiTbl[13];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B14 = SanTaiTbl[14];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B15 = SanTaiTbl[15];
+inline constexpr const SanTaiBlueTable& SanTaiTbl_B16 = SanTaiTbl[16];
 
 }  // namespace pym
