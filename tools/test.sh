@@ -30,14 +30,19 @@ run_tests build/sanitize
 if [ -d tests/fuzz ] && ls tests/fuzz/fuzz_*.cpp > /dev/null 2>&1; then
   build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DPYM_FUZZ=ON -DPYM_TESTS=OFF -DPYM_BENCH=OFF
-  for source in tests/fuzz/fuzz_*.cpp; do
-    name=$(basename "$source" .cpp)
-    corpus=build/fuzz/corpus-$name
+  # Every target fuzzes at once, each on its own core, seeded from its corpus.
+  fuzz_one() {
+    local name=$1 corpus=build/fuzz/corpus-$1
     mkdir -p "$corpus"
-    [ -d "tests/fuzz/corpus/$name" ] && cp -r "tests/fuzz/corpus/$name/." "$corpus/"
-    echo "== fuzzing $name"
-    "build/fuzz/fuzz/$name" -max_total_time="${PYM_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 "$corpus" 2>&1 | tail -3
-    test "${PIPESTATUS[0]}" -eq 0
-  done
+    if [ -d "tests/fuzz/corpus/$name" ]; then cp -r "tests/fuzz/corpus/$name/." "$corpus/"; fi
+    if "build/fuzz/fuzz/$name" -max_total_time="${PYM_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus" \
+        > "build/fuzz/$name.log" 2>&1; then
+      echo "== fuzzed $name: $(grep -E '^Done' "build/fuzz/$name.log")"
+    else
+      echo "== fuzz target $name failed:"; tail -40 "build/fuzz/$name.log"; return 1
+    fi
+  }
+  export -f fuzz_one
+  ls tests/fuzz/fuzz_*.cpp | xargs -n1 basename | sed 's/\.cpp$//' | xargs -P "$jobs" -I{} bash -c 'fuzz_one {}'
 fi
 echo "tests: $passed passed, 0 failed"
