@@ -1,10 +1,25 @@
 #include "imaging/CutWhiteOutline2.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 int radius(int value) { return value < 0 ? 0 : value; }
+
+// Every row of a filled ellipse is one unbroken run of points.
+template <class Run>
+std::vector<Run> rows_of(const std::vector<Point2>& points) {
+  std::vector<Run> rows;
+  for (const Point2& p : points) {
+    if (!rows.empty() && rows.back().y == p.y) {
+      ++rows.back().length;
+    } else {
+      rows.push_back({p.y, p.x, 1});
+    }
+  }
+  return rows;
+}
 
 }  // namespace
 
@@ -19,18 +34,24 @@ CutWhiteOutline2Impl::CutWhiteOutline2Impl(WHITEDATA_TYPE const& white, int widt
       ellipse_(rx_, ry_), allPoints_(ellipse_.Points()),
       rightEdgePoints_(ellipse_.PointsOfLeftEllipseDifference()),
       lowerEdgePoints_(ellipse_.PointsOfUpperEllipseDifference()),
-      cornerPoints_(ellipse_.PointsOfLeftAndUpperEllipseDifference()), r_(std::max(rx_, ry_)),
+      cornerPoints_(ellipse_.PointsOfLeftAndUpperEllipseDifference()), rows_(rows_of<Run>(allPoints_)),
+      r_(std::max(rx_, ry_)),
       flags_(2 * r_ + 1, width_ + 2 * rx_), noWhite_(static_cast<std::size_t>(width_) + 2, 1),
-      asBase_(white.asBase != 0) {
+      asBase_(white.asBase != 0), cut_(static_cast<std::size_t>(width_)) {
   flags_.FlagAll();
 }
 
 std::vector<std::size_t> CutWhiteOutline2Impl::PointToIndex(std::vector<Point2> const& points) const {
   std::vector<std::size_t> offsets;
-  offsets.reserve(points.size());
+  offsets_into(points, offsets);
+  return offsets;
+}
+
+void CutWhiteOutline2Impl::offsets_into(std::vector<Point2> const& points,
+                                        std::vector<std::size_t>& offsets) const {
+  offsets.clear();
   for (const Point2& p : points)
     offsets.push_back(flags_.stride() * flags_.physical_row(r_ + p.y) + static_cast<std::size_t>(p.x + rx_));
-  return offsets;
 }
 
 bool CutWhiteOutline2Impl::fits(const _LINE_ORDERING_DATA& line) const {
@@ -50,40 +71,75 @@ void CutWhiteOutline2Impl::AddLine(_LINE_ORDERING_DATA* line) {
   mark(line->wordPlanes[line->inkNum - 1]);
 }
 
+namespace {
+
+// Short runs are the common case around holes; a call to memset would cost more.
+void set_flags(std::uint8_t* flags, std::size_t count) {
+  if (count > 16) {
+    std::memset(flags, 1, count);
+    return;
+  }
+  for (std::size_t k = 0; k < count; ++k) flags[k] = 1;
+}
+
+}  // namespace
+
 // Marks the ellipse around every pixel without white; where the left or upper
-// neighbour had none either, only what its ellipse has not marked already.
+// neighbour had none either, only what its ellipse has not marked already. Pixels
+// next to each other that take the same list are marked together, a run of flags
+// per point, which sets exactly the flags the pixels would one by one.
 void CutWhiteOutline2Impl::mark(const std::uint16_t* white) {
-  const std::vector<std::size_t> all = PointToIndex(allPoints_);
-  const std::vector<std::size_t> rightEdge = PointToIndex(rightEdgePoints_);
-  const std::vector<std::size_t> lowerEdge = PointToIndex(lowerEdgePoints_);
-  const std::vector<std::size_t> corner = PointToIndex(cornerPoints_);
+  rowOffsets_.clear();
+  for (const Run& run : rows_)
+    rowOffsets_.push_back(flags_.stride() * flags_.physical_row(r_ + run.y) + static_cast<std::size_t>(run.x + rx_));
+  offsets_into(rightEdgePoints_, rightEdge_);
+  offsets_into(lowerEdgePoints_, lowerEdge_);
+  offsets_into(cornerPoints_, corner_);
   std::uint8_t* flags = flags_.data();
-  std::uint8_t* state = noWhite_.data();
-  for (int i = 0; i < width_; ++i) {
+  const std::uint8_t* above = noWhite_.data() + 1;  // still the last line's
+  const auto mark_list = [flags](const std::vector<std::size_t>& list, int start, int count) {
+    for (const std::size_t offset : list) set_flags(flags + offset + start, static_cast<std::size_t>(count));
+  };
+  for (int i = 0; i < width_;) {
     if (white[i] != 0) {
-      state[i + 1] = 0;
+      ++i;
       continue;
     }
-    const bool above = state[i + 1] != 0, left = state[i] != 0;
-    const std::vector<std::size_t>& list = above && left ? corner : above ? lowerEdge : left ? rightEdge : all;
-    std::uint8_t* base = flags + i;
-    for (const std::size_t offset : list) base[offset] = 1;
-    state[i + 1] = 1;
+    if (i > 0 && white[i - 1] != 0) {  // the left neighbour has white
+      if (above[i]) {
+        mark_list(lowerEdge_, i, 1);
+      } else {
+        for (std::size_t k = 0; k < rows_.size(); ++k) set_flags(flags + rowOffsets_[k] + i, rows_[k].length);
+      }
+      ++i;
+      continue;
+    }
+    // From here the left neighbour lacks white; the list follows the pixel above.
+    const std::uint8_t upper = above[i];
+    int end = i + 1;
+    while (end < width_ && white[end] == 0 && above[end] == upper) ++end;
+    mark_list(upper ? corner_ : rightEdge_, i, end - i);
+    i = end;
   }
+  std::uint8_t* state = noWhite_.data() + 1;
+  for (int i = 0; i < width_; ++i) state[i] = white[i] == 0 ? 1 : 0;
 }
 
 void CutWhiteOutline2Impl::Cut(_LINE_ORDERING_DATA* line) {
   if (!line || line->isNull || !fits(*line)) return;
   const std::uint8_t* flags = flags_.row(0) + rx_;
   std::uint16_t* white = line->wordPlanes[line->inkNum - 1];
-  const int colourPlanes = line->inkNum - 1;
-  for (int i = 0; i < width_; ++i) {
-    if (white[i] == 0 || !flags[i]) continue;
-    if (asBase_) {
-      bool colour = false;
-      for (int p = 0; p < colourPlanes && !colour; ++p) colour = line->wordPlanes[p][i] != 0;
-      if (!colour) continue;
+  // In as-a-base mode only pixels that carry colour lose their white.
+  std::uint8_t* cut = cut_.data();
+  if (asBase_) {
+    std::fill(cut_.begin(), cut_.end(), std::uint8_t{0});
+    for (int p = 0; p < line->inkNum - 1; ++p) {
+      const std::uint16_t* colour = line->wordPlanes[p];
+      for (int i = 0; i < width_; ++i) cut[i] |= colour[i] != 0 ? 1 : 0;
     }
-    white[i] = 0;
+    for (int i = 0; i < width_; ++i) cut[i] &= flags[i];
+  } else {
+    std::copy_n(flags, width_, cut);
   }
+  for (int i = 0; i < width_; ++i) white[i] = cut[i] ? 0 : white[i];
 }

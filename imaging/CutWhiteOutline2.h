@@ -41,7 +41,15 @@ class CutWhiteOutline2Impl final : public CutWhiteOutline2 {
   std::vector<std::size_t> PointToIndex(std::vector<Point2> const& points) const;
 
  private:
+  // One row of the ellipse as a run of flags: the whole ellipse is marked row by row.
+  struct Run {
+    int y;
+    int x;
+    std::size_t length;
+  };
+
   bool fits(const _LINE_ORDERING_DATA& line) const;
+  void offsets_into(std::vector<Point2> const& points, std::vector<std::size_t>& offsets) const;
   void mark(const std::uint16_t* white);
 
   int width_;
@@ -52,8 +60,12 @@ class CutWhiteOutline2Impl final : public CutWhiteOutline2 {
   std::vector<Point2> rightEdgePoints_;
   std::vector<Point2> lowerEdgePoints_;
   std::vector<Point2> cornerPoints_;
+  std::vector<Run> rows_;  // the ellipse's rows, from allPoints_
   int r_;
   CutFlags flags_;
   std::vector<std::uint8_t> noWhite_;  // entry k + 1: pixel k of the last added line had no white
   bool asBase_;
+  // Offsets of the line being added, kept to spare an allocation a line.
+  std::vector<std::size_t> rowOffsets_, rightEdge_, lowerEdge_, corner_;
+  std::vector<std::uint8_t> cut_;  // pixels of the line being cut that lose their white
 };

@@ -8,39 +8,31 @@
 namespace {
 
 // Bits fill each byte from its most significant end; a partial last byte keeps its
-// bits at the top.
-class BitWriter {
- public:
-  explicit BitWriter(std::uint8_t* out) : out_(out) {}
-  void put(unsigned bit) {
-    byte_ = (byte_ << 1) | bit;
-    if (++count_ == 8) flush_full();
-  }
-  void finish() {
-    if (count_ > 0) *out_ = static_cast<std::uint8_t>(byte_ << (8 - count_));
-  }
-
- private:
-  void flush_full() {
-    *out_++ = static_cast<std::uint8_t>(byte_);
-    byte_ = 0;
-    count_ = 0;
-  }
-  std::uint8_t* out_;
-  unsigned byte_ = 0;
-  int count_ = 0;
-};
-
+// bits at the top. The generator works on a local copy: the output bytes could
+// otherwise alias its state and force it through memory at every step.
 template <bool kDouble>
-void dither_plane(pym::Xoshiro128pp& generator, const std::uint16_t* in, std::uint8_t* out, int width) {
-  BitWriter bits(out);
-  for (int x = 0; x < width; ++x) {
-    const std::uint32_t v = in[x];
+void dither_plane(pym::Xoshiro128pp& shared, const std::uint16_t* in, std::uint8_t* out, int width) {
+  pym::Xoshiro128pp generator = shared;
+  constexpr int kPixelsPerByte = kDouble ? 4 : 8;
+  const auto dots = [&generator](std::uint32_t v) {
     const std::uint32_t r = generator();
-    bits.put((r & 0x3FFF) < v ? 1u : 0u);
-    if constexpr (kDouble) bits.put((r >> 18) < v ? 1u : 0u);
+    const unsigned first = (r & 0x3FFF) < v ? 1u : 0u;
+    if constexpr (kDouble) return first << 1 | ((r >> 18) < v ? 1u : 0u);
+    return first;
+  };
+  int x = 0;
+  for (; x + kPixelsPerByte <= width; x += kPixelsPerByte) {
+    unsigned byte = 0;
+    for (int k = 0; k < kPixelsPerByte; ++k) byte = byte << (kDouble ? 2 : 1) | dots(in[x + k]);
+    *out++ = static_cast<std::uint8_t>(byte);
   }
-  bits.finish();
+  if (x < width) {
+    unsigned byte = 0;
+    int bits = 0;
+    for (; x < width; ++x, bits += kDouble ? 2 : 1) byte = byte << (kDouble ? 2 : 1) | dots(in[x]);
+    *out = static_cast<std::uint8_t>(byte << (8 - bits));
+  }
+  shared = generator;
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// The halftoning stage: one method chosen by BINARIZATION_TYPE turns 16-bit ink
+// planes (0..0xFF00) into packed dot planes. Workers may halftone disjoint plane
+// ranges of one object at once: every method keeps its state per plane.
+#include <atomic>
+#include <memory>
+
+#include "imaging/case_ql13v4.h"
+#include "imaging/dither.h"
+#include "imaging/errdiff_corvane.h"
+#include "imaging/errdiff_variable.h"
+#include "imaging/line_ordering_data.h"
+#include "jobfile/print_info.h"
+
+enum : int {
+  kBinarizationOpenFailed = -141,  // unknown type, bad plane count, or the method's open failed
+  kBinarizationBadLine = -142,     // the input has no 16-bit planes, or the lines do not fit
+  kBinarizationResetInvalid = -144,
+  kBinarizationCloseInvalid = -149,
+};
+
+namespace pym {
+
+struct DitherCloser {
+  void operator()(VQDitherParam* p) const { CloseVQDitherParam(p); }
+};
+struct CorvaneCloser {
+  void operator()(ErrdiffCorvane* p) const { CloseErrdiff_Corvane(p); }
+};
+struct CaseCloser {
+  void operator()(CaseQL13v4* p) const { CloseCase_QL13v4(p); }
+};
+struct VariableCloser {
+  void operator()(ErrdiffVariable* p) const { CloseErrdiff_Variable(p); }
+};
+
+}  // namespace pym
+
+struct VQBinarizationParam {
+  BINARIZATION_TYPE type = BINARIZATION_DITHER;
+  std::unique_ptr<VQDitherParam, pym::DitherCloser> dither;
+  std::unique_ptr<ErrdiffCorvane, pym::CorvaneCloser> corvane;
+  std::unique_ptr<CaseQL13v4, pym::CaseCloser> caseQL13v4;
+  std::unique_ptr<ErrdiffVariable, pym::VariableCloser> variable;
+  std::atomic<bool> resetDone{true};  // cleared by every halftoning call, from any worker
+  bool anyLayerFlag = false;          // some layer prints colour
+  bool anySecondPlane = false;        // some layer has a second white channel
+  int planes = 0;
+  int colourPlanes = 0;
+  int width = 0;         // pixels a line
+  bool isDouble = false;  // two dots a pixel (1200 dpi across, width not doubled)
+};
+
+// The object, or the failed handle (-1) with *err = -141.
+VQBinarizationParam* OpenVQBinarizationParam(BINARIZATION_TYPE type, RESOLUTION resolution,
+                                             bool doubledWidth, int width, int planes,
+                                             int colourPlanes, bool ignoredFlag,
+                                             const char* ignoredName, int layerCount,
+                                             const LAYER_INFO* layers, int* err);
+int CloseVQBinarizationParam(VQBinarizationParam* handle);
+// Restarts the error-diffusion rows once however often it is called between lines.
+int VQResetBinarizationParam(VQBinarizationParam* handle);
+// Halftones planes firstPlane..lastPlane of `in` into the byte planes of `out`; the
+// null and invalid flags travel to `out` first.
+int VQBinarization(VQBinarizationParam* handle, LINE_ORDERING_DATA* in, LINE_ORDERING_DATA* out,
+                   int firstPlane, int lastPlane);
+// As VQBinarization, but a range across the first white plane is split there: the
+// diffusion methods take the white phase from the first plane of a call.
+int VQBinarization_Rest(VQBinarizationParam* handle, LINE_ORDERING_DATA* in, LINE_ORDERING_DATA* out,
+                        int firstPlane, int lastPlane);
