@@ -94,6 +94,15 @@ inline constexpr std::uint16_t kRasterFirst = 0x0057;
 inline constexpr std::uint16_t kRasterLast = 0x0064;
 inline constexpr std::uint16_t kSpecialRasterFirst = 0x00AB;
 inline constexpr std::uint16_t kSpecialRasterLast = 0x00AE;
+// Met only by the reader and the job tools; not written by this system.
+inline constexpr std::uint16_t kCode0052 = 0x0052;  // accepted by the reader, payload not skipped
+inline constexpr std::uint16_t kCode0073 = 0x0073;  // bytes 0-1 move to 4-5 for special inks
+inline constexpr std::uint16_t kCode0090 = 0x0090;  // dropped by the polyester conversion
+// Alternative process-plane codes (K, Y, C, M) of the plane-code conversion.
+inline constexpr std::uint16_t kAltRasterK = 0x0093;
+inline constexpr std::uint16_t kAltRasterY = 0x0094;
+inline constexpr std::uint16_t kAltRasterC = 0x0095;
+inline constexpr std::uint16_t kAltRasterM = 0x0096;
 }  // namespace code
 
 constexpr bool is_raster_code(std::uint16_t c) {

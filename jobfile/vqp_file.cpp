@@ -187,7 +187,7 @@ int CVqpFile::Sharp_Command(LoadParam& p) {
     case c::kPlatenName: return SetPlatenName(length);
     case c::kStartGraphic: return SetStartGraphic(p, length);
     case c::kEndGraphic: return SetEndGraphic(length);
-    case 0x0052: return 0;  // accepted; what follows is read as commands
+    case c::kCode0052: return 0;  // accepted; what follows is read as commands
     case c::kDotCounts: return SetDotCount(length);
     case c::kLineNumber: return SetLF(p, length);
     case c::kSpecialDotCounts: return SetDotCount2(length);

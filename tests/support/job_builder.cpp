@@ -80,7 +80,8 @@ JobBuilder& JobBuilder::command_with_length(std::uint16_t code, std::uint32_t le
   put32(b, 4, length);
   raw(b);
   raw(payload);
-  while (bytes_.size() % 4) bytes_.push_back(0);
+  // Padded to a multiple of 4 of the command's own size, wherever it stands.
+  for (std::size_t n = payload.size(); (8 + n) % 4; ++n) bytes_.push_back(0);
   return *this;
 }
 
