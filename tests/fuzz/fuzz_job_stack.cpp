@@ -1,0 +1,20 @@
+// Job tools meet job files anyone can write: stack two arbitrary inputs.
+#include "fuzz_pair.h"
+#include "jobfile/stack_vqp.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static FuzzPair in("stack");
+  static FuzzFile out("stack-out");
+  in.write(data, size);
+  const unsigned pause = size > 2 ? data[2] : 0;
+  {
+    CStackVqp stack;
+    if (stack.Open(in.first.path(), in.second.path(), out.path()) == 0) stack.Process(pause ? pause : 0xFFFFFFFFu);
+  }
+  {
+    CStackVqp_MMB stack;
+    if (stack.Open(in.first.path(), in.second.path(), out.path()) == 0)
+      stack.Process(pause, static_cast<unsigned char>(size));
+  }
+  return 0;
+}
