@@ -27,6 +27,14 @@ constexpr int body_byte(int k, std::size_t start_graphic_offset) {
   return static_cast<int>(vq::job_layout::kBodySize) * k + static_cast<int>(start_graphic_offset);
 }
 
+// Appends body k of a job-layout payload as body `index` of another; returns its offset.
+inline int copy_body(TByteArray& to, int index, const TByteArray& from, int k) {
+  const int at = body_byte(k, 0), dest = body_byte(index, 0);
+  to.SetSize(static_cast<std::size_t>(dest) + vq::job_layout::kBodySize);
+  for (int b = 0; b < static_cast<int>(vq::job_layout::kBodySize); ++b) to.SetByte(dest + b, from.GetByte(at + b));
+  return dest;
+}
+
 // A read code of a second input, in that input's block: 50 lower.
 inline constexpr int kSecondInput = 50;
 inline int second_input_code(std::int64_t r) {

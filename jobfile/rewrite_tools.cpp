@@ -304,9 +304,7 @@ int CReversalVqp::ProcessFooter(std::uint8_t pause) {
         const int at = body_byte(k, 0);
         const bool keep = pass == 0 ? in.GetByte(at + sg::kWithColour) != 0 : in.GetByte(at + sg::kWhiteKind) != 0;
         if (!keep) continue;
-        const int to = body_byte(written++, 0);
-        out.SetSize(static_cast<std::size_t>(to) + vq::job_layout::kBodySize);
-        for (int b = 0; b < static_cast<int>(vq::job_layout::kBodySize); ++b) out.SetByte(to + b, in.GetByte(at + b));
+        const int to = copy_body(out, written++, in, k);
         if (pass == 0) {
           carried = in.GetByte(at + sg::kSpan);
           out.SetByte(to + sg::kScanFlags, pause ? 1 : 0);

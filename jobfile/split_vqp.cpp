@@ -190,9 +190,7 @@ int CSplitVqp::RebuildLayout(Output& out, bool white) {
     const int at = body_byte(k, 0);
     const bool mine = white ? in.GetByte(at + sg::kWhiteKind) != 0 : in.GetByte(at + sg::kWithColour) != 0;
     if (!mine) continue;
-    const int to = body_byte(static_cast<int>(next), 0);
-    p.SetSize(static_cast<std::size_t>(to) + vq::job_layout::kBodySize);
-    for (int b = 0; b < static_cast<int>(vq::job_layout::kBodySize); ++b) p.SetByte(to + b, in.GetByte(at + b));
+    const int to = copy_body(p, static_cast<int>(next), in, k);
     if (white) white_share(p, to, next == 0);
     else colour_share(p, to, next == 0);
     const Output::Graphic& g = out.graphics[next];

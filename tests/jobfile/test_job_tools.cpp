@@ -244,6 +244,29 @@ TEST_F(ToolsTest, MergeRefusesWhatItCannotMerge) {
   }
 }
 
+TEST_F(ToolsTest, MergeOfSpecialInks) {
+  JobSpec special = colour_job();
+  special.mode = 0x50;
+  special.graphics[0].start.inkFamily = 2;
+  special.graphics[0].lines = {{0, {{0x00AB, {0x0F}}, {0x0057, {0x01}}}}, {12, {{0x00AC, {0xF0}}}}};
+  special.specialDots = true;
+  special.dots = {{4, 5, 5, 5}};
+  CMergeSpecialVqp merge;
+  const std::string merged = out("ms.ovk6");
+  ASSERT_EQ(run(merge, job("s.ovk6", special), job("c.ovk6", colour_job()), merged), 0);
+  const auto rs = records(merged);
+  EXPECT_EQ(start(rs).payload[12], 0x50);  // written unchanged
+  EXPECT_EQ(find(rs, 0x0050)->payload[15], 2);
+  std::vector<std::uint16_t> codes;
+  for (const auto& [line, code, data] : planes(merged)) codes.push_back(code);
+  // The special job gives its special planes only, the colour job its process planes.
+  EXPECT_EQ(codes, (std::vector<std::uint16_t>{0x0057, 0x00AB, 0x0059, 0x0057, 0x0059, 0x00AC, 0x0057, 0x0059}));
+  EXPECT_EQ(be32(find(rs, 0x0053)->payload, 6 * 16 + 4), 2000u);  // the colour job's counts
+  EXPECT_EQ(all(rs, 0x00A6).size(), 1u);
+  expect_footer(merged);
+  load(merged);
+}
+
 TEST_F(ToolsTest, SplitOfMergeGivesBackTheLayers) {
   const std::string w = job("w.ovk6", white_job());
   const std::string c = job("c.ovk6", colour_job());
