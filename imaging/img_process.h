@@ -1,0 +1,40 @@
+#pragma once
+// The imaging pipeline: one page of 600-dpi RGB(A) bands into a complete job file.
+// Open with the print and output records, feed bands in page order, end the page,
+// close. A failed band call marks the pipeline failed: the page is not ended and no
+// end of job is written, so the job file stays visibly incomplete.
+#include <stdint.h>
+
+#include "jobfile/print_info.h"
+#include "jobfile/send_data_proc.h"
+#include "platform/pym_export.h"
+
+enum {
+  VQIMG_CLOSE_NULL = -20,
+  VQIMG_BAND_NULL = -21,
+  VQIMG_END_PAGE_NULL = -23,
+  VQIMG_NO_WRITER = -25,  // the main writer or the first line output is missing
+  VQIMG_NO_MODE = -26     // no row of the mode table serves the job (or it needs 5 streams)
+};
+
+#define VQIMG_INFO_VERSION 3
+// The band record: laid out like a bitmap information header (40 bytes); only the
+// width (int32 at offset 4) and the line count (int32 at offset 8) are read.
+#define VQIMG_BAND_HEADER_SIZE 40
+
+PYM_API int GetInfoVersion(void);
+// The handle, or the value -1 with *error set.
+PYM_API void* OpenVQImgProcessParam(int width, void* sinkUser, SENDDATA_PROC send, int* error,
+                                    PRINT_INFO print, OUTPUT_INFO output);
+// rgb: 3 bytes a pixel, NULL for empty lines; never written to.
+PYM_API int VQImgProcess(void* handle, const uint8_t* rgb, const void* bandHeader, int firstLine,
+                         int8_t whiteChannels, int8_t colourFlag);
+// rgba: 4 bytes a pixel, the alpha byte the mask; NULL for transparent lines.
+PYM_API int VQImgProcess_RGBA(void* handle, const uint8_t* rgba, const void* bandHeader,
+                              int firstLine, int8_t whiteChannels, int8_t colourFlag);
+// special: 2 bytes a pixel (S1, S2) or NULL.
+PYM_API int VQImgProcess_RGBA_SP(void* handle, const uint8_t* rgba, const uint8_t* special,
+                                 const void* bandHeader, int firstLine, int8_t whiteChannels,
+                                 int8_t colourFlag);
+PYM_API int VQEndPage(void* handle, int8_t whiteChannels);
+PYM_API int CloseVQImgProcessParam(void* handle);

@@ -1,0 +1,169 @@
+#include <algorithm>
+#include <cstring>
+
+#include "imaging/band_header.h"
+#include "imaging/img_process.h"
+#include "imaging/img_process_param.h"
+#include "imaging/make_nline.h"
+#include "imaging/set_nline.h"
+#include "imaging/stage_handle.h"
+#include "imaging/trans_file.h"
+#include "jobfile/preview.h"
+
+namespace {
+
+enum class Input { Rgb, Rgba };
+
+// Band buffers for `lines` lines; they only grow.
+int reserve_band(VQImgProcessParam& p, int lines, Input input) {
+  const std::size_t w = static_cast<std::size_t>(p.width);
+  const std::size_t n = static_cast<std::size_t>(lines);
+  const bool ownRgb = input == Input::Rgba || p.bandDriver->whiteOnly;
+  const bool mask = input == Input::Rgba || p.sideReader;
+  if (ownRgb && p.rgb.size() < 3 * w * n) p.rgb.resize(3 * w * n);
+  if (mask && p.mask.size() < w * n) p.mask.resize(w * n);
+  if (lines <= p.bandCapacity) return 0;
+  p.colourLines.reset();
+  p.chokedLines.reset();
+  p.halftonedLines.reset();
+  p.colourLines = pym::LineOrderingBuffer(lines, p.width, p.planeCount, p.colourPlaneCount, true);
+  p.chokedLines = pym::LineOrderingBuffer(lines, p.width, p.planeCount, p.colourPlaneCount, true);
+  p.halftonedLines = pym::LineOrderingBuffer(halftoned_line_count(lines, p.output.resolutionY),
+                                             p.bytesPerLine, p.planeCount, p.colourPlaneCount, false);
+  if (!p.colourLines || !p.chokedLines || !p.halftonedLines) {
+    p.bandCapacity = 0;
+    return kMakeNLineRingAlloc;
+  }
+  p.bandCapacity = lines;
+  return 0;
+}
+
+// The band's RGB for the colour stages (which rewrite it in white-only jobs) and its mask.
+struct BandInput {
+  std::uint8_t* rgb = nullptr;
+  const std::uint8_t* mask = nullptr;
+};
+
+int prepare_rgb(VQImgProcessParam& p, const std::uint8_t* rgb, int firstLine, int lines,
+                BandInput& in) {
+  const std::size_t bytes = 3 * static_cast<std::size_t>(p.width) * static_cast<std::size_t>(lines);
+  if (p.sideReader) {
+    const int r = VQGetTransFile(p.sideReader, p.width, firstLine, lines, p.mask.data());
+    if (r < 0) return r;
+    in.mask = p.mask.data();
+  }
+  if (!rgb) return 0;
+  if (p.bandDriver->whiteOnly) {
+    std::memcpy(p.rgb.data(), rgb, bytes);
+    in.rgb = p.rgb.data();
+  } else {
+    // Only white-only jobs write to it, and those work on the copy above.
+    in.rgb = const_cast<std::uint8_t*>(rgb);
+  }
+  return 0;
+}
+
+void prepare_rgba(VQImgProcessParam& p, const std::uint8_t* rgba, int lines, BandInput& in) {
+  const std::size_t pixels = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(lines);
+  std::uint8_t* rgb = p.rgb.data();
+  std::uint8_t* alpha = p.mask.data();
+  if (!rgba) {
+    std::memset(rgb, 0, 3 * pixels);
+    std::memset(alpha, 0, pixels);
+  } else {
+    for (std::size_t i = 0; i < pixels; ++i, rgba += 4) {
+      rgb[3 * i] = rgba[0];
+      rgb[3 * i + 1] = rgba[1];
+      rgb[3 * i + 2] = rgba[2];
+      alpha[i] = rgba[3];
+    }
+  }
+  in.rgb = rgb;
+  in.mask = alpha;
+}
+
+int emit_lines(VQImgProcessParam& p, int count, std::int8_t whiteChannels) {
+  int result = 0;
+  for (int i = 0; i < count; ++i) {
+    LINE_ORDERING_DATA* line = &p.halftonedLines[i];
+    if (line->isInvalid) continue;
+    for (int j = 0; j < p.layerCount; ++j) {
+      result = VQSet_N_LineData(p.lineOutputs[static_cast<std::size_t>(j)], line, whiteChannels);
+      if (result < 0) return result;
+    }
+  }
+  return result;
+}
+
+int process_band(VQImgProcessParam& p, const std::uint8_t* pixels, const std::uint8_t* special,
+                 const void* header, int firstLine, std::int8_t whiteChannels,
+                 std::int8_t colourFlag, Input input) {
+  if (!header) return kMakeNLineNull;
+  const pym::BandSize band = pym::read_band_header(header);
+  // Refused before anything is read: a band of another width would overrun the lines.
+  if (band.width != p.width || band.lines < 0) return kMakeNLineNull;
+  if (band.lines == 0) return 0;
+  int r = reserve_band(p, band.lines, input);
+  if (r < 0) return r;
+  BandInput in;
+  if (input == Input::Rgb) {
+    r = prepare_rgb(p, pixels, firstLine, band.lines, in);
+    if (r < 0) return r;
+  } else {
+    prepare_rgba(p, pixels, band.lines, in);
+  }
+  if (p.preview) VQMakePreview(p.preview, in.rgb, in.mask, special, firstLine, band.lines);
+
+  _MAKE_NLINE_PARAM* driver = p.bandDriver;
+  r = VQMake_N_BlockData_CMYK(driver, in.rgb, in.mask, special, firstLine, band.lines,
+                              p.colourLines.get(), colourFlag);
+  if (r >= 0) r = VQMake_N_BlockData_Cut(driver, p.colourLines.get(), p.chokedLines.get(), band.lines);
+  if (r >= 0)
+    r = VQMake_N_BlockData_Bin(driver, p.chokedLines.get(), p.halftonedLines.get(), band.lines,
+                               RESOLUTION{p.output.resolutionX, p.output.resolutionY});
+  if (r < 0) return r;
+  return emit_lines(p, halftoned_line_count(band.lines, p.output.resolutionY), whiteChannels);
+}
+
+int band_call(void* handle, const std::uint8_t* pixels, const std::uint8_t* special,
+              const void* header, int firstLine, std::int8_t whiteChannels, std::int8_t colourFlag,
+              Input input) {
+  auto* p = static_cast<VQImgProcessParam*>(handle);
+  if (!pym::is_usable_handle(p)) return VQIMG_BAND_NULL;
+  if (!p->bandDriver) {
+    p->bandError = 1;
+    return kMakeNLineNull;
+  }
+  try {
+    const int r = process_band(*p, pixels, special, header, firstLine, whiteChannels, colourFlag, input);
+    if (r < 0) p->bandError = 1;
+    return r;
+  } catch (...) {
+    p->bandError = 1;  // the band is lost; the caller turns the exception into its code
+    throw;
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+int VQImgProcess(void* handle, const uint8_t* rgb, const void* bandHeader, int firstLine,
+                 int8_t whiteChannels, int8_t colourFlag) {
+  return band_call(handle, rgb, nullptr, bandHeader, firstLine, whiteChannels, colourFlag, Input::Rgb);
+}
+
+int VQImgProcess_RGBA(void* handle, const uint8_t* rgba, const void* bandHeader, int firstLine,
+                      int8_t whiteChannels, int8_t colourFlag) {
+  return band_call(handle, rgba, nullptr, bandHeader, firstLine, whiteChannels, colourFlag,
+                   Input::Rgba);
+}
+
+int VQImgProcess_RGBA_SP(void* handle, const uint8_t* rgba, const uint8_t* special,
+                         const void* bandHeader, int firstLine, int8_t whiteChannels,
+                         int8_t colourFlag) {
+  return band_call(handle, rgba, special, bandHeader, firstLine, whiteChannels, colourFlag,
+                   Input::Rgba);
+}
+
+}  // extern "C"

@@ -1,0 +1,54 @@
+#pragma once
+// Inside of a pipeline handle, for the side-file maker and for tests and benchmarks
+// that choose the number of worker threads.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "imaging/layer_table.h"
+#include "imaging/line_ordering_data.h"
+#include "imaging/task_group.h"
+#include "jobfile/print_info.h"
+
+struct _MAKE_NLINE_PARAM;
+struct _SET_NLINE_PARAM;
+struct _APPLY_TRANS_FILE_PARAM;
+
+struct VQImgProcessParam {
+  _MAKE_NLINE_PARAM* bandDriver = nullptr;
+  void* preview = nullptr;
+  std::array<_SET_NLINE_PARAM*, PIPELINE_MAX_STREAMS> lineOutputs{};
+  std::array<void*, PIPELINE_MAX_STREAMS> writers{};  // writer j writes stream j
+  int streamCount = 0;
+  _APPLY_TRANS_FILE_PARAM* sideReader = nullptr;
+  int layerCount = 0;
+  std::array<int, PIPELINE_MAX_STREAMS> passes{};
+  std::array<int, PIPELINE_MAX_STREAMS> volumeIndex{};
+  std::array<LAYER_INFO, PIPELINE_MAX_STREAMS> layers{};
+  int totalPasses = 0;
+  OUTPUT_INFO output{};
+  PRINT_INFO print{};
+  int planeCount = 0;
+  int colourPlaneCount = 0;
+  bool specialInks = false;
+  int width = 0;
+  int bytesPerLine = 0;  // halftoned
+  std::uint32_t previewSize = 0;
+  std::int8_t bandError = 0;
+  int bandCapacity = 0;
+  std::vector<std::uint8_t> rgb;   // packed RGB of the RGBA variants and white-only jobs
+  std::vector<std::uint8_t> mask;  // alpha, or the side file's mask
+  pym::LineOrderingBuffer colourLines;
+  pym::LineOrderingBuffer chokedLines;
+  pym::LineOrderingBuffer halftonedLines;
+};
+
+namespace pym {
+
+// The main stream writer of a pipeline; NULL for none.
+void* pipeline_main_writer(void* pipeline);
+// Threads a band call may use (1 to 8; the output does not depend on it).
+void set_pipeline_workers(void* pipeline, int workers);
+void set_pipeline_thread_starter(void* pipeline, ThreadStarter start);
+
+}  // namespace pym

@@ -1,0 +1,93 @@
+#pragma once
+// The band driver: carries a band through colour conversion (with white generation),
+// the white-underbase choke and halftoning. It owns those stages, the ring of lines
+// the choke needs, and the threads that run conversion and halftoning in parallel;
+// every thread is joined before a block function returns.
+#include <cstdint>
+#include <memory>
+
+#include "imaging/CutWhiteOutline2.h"
+#include "imaging/line_ordering_data.h"
+#include "imaging/task_group.h"
+#include "jobfile/print_info.h"
+#include "platform/pym_export.h"
+
+struct VQColorMatchParam;
+struct VQ_RGB8toCMYK16Param;
+struct VQBinarizationParam;
+
+enum : int {
+  kMakeNLineCloseNull = -40,
+  kMakeNLineNull = -41,
+  kMakeNLineNoCmykInput = -44,
+  kMakeNLineRingAlloc = -46,
+  kMakeNLineRestFlagNull = -52,
+  kMakeNLineRestNull = -53,
+  kMakeNLineNoRest = -54,
+};
+
+// Colour conversion always splits a block into four ranges (worker slots 0 to 3).
+inline constexpr int kColourSlots = 4;
+
+struct _MAKE_NLINE_PARAM {
+  VQColorMatchParam* colourMatch = nullptr;
+  VQBinarizationParam* binarization = nullptr;
+  VQ_RGB8toCMYK16Param* rgbConversion = nullptr;
+  std::unique_ptr<CutWhiteOutline2> choke;
+  int ringSize = 1;
+  int readPosition = 0;  // negative during the choke's start-up lag
+  pym::LineOrderingBuffer ring;
+  pym::LineOrderingBuffer halftonedLine;
+  int width = 0;
+  int halftoneWidth = 0;
+  int start = 0;
+  int bytesPerLine = 0;
+  int writePosition = 0;
+  int restCount = -1;
+  bool whiteOnly = false;
+  bool withColour = false;
+  bool withWhite = false;
+  bool specialInks = false;
+  int inkNum = 0;
+  int colorNum = 0;
+  RESOLUTION resolution{};
+  int workers = kColourSlots;  // threads a block may use, the calling thread included
+  pym::ThreadStarter startThread = pym::default_thread_starter();
+};
+typedef _MAKE_NLINE_PARAM MAKE_NLINE_PARAM;
+
+// The record, or the value -1 with *error set.
+_MAKE_NLINE_PARAM* OpenVQMakeNLineParam(OUTPUT_INFO output, PRINT_INFO print, int inkNum,
+                                        int colorNum, int width, int halftoneWidth, int start,
+                                        int bytesPerLine, int layerCount, LAYER_INFO* layers,
+                                        int* error);
+int CloseVQMakeNLineParam(_MAKE_NLINE_PARAM* record);
+// Restarts the halftoning rows; exported for callers of the library.
+PYM_API int VQResetMakeNLineParam(void* record);
+
+// Colour conversion of `lines` lines into `out`; rgb NULL marks them all null. rgb is
+// rewritten to grey in white-only jobs, so it must be the pipeline's own buffer.
+// 0, or the first failure of a worker.
+int VQMake_N_BlockData_CMYK(_MAKE_NLINE_PARAM* record, std::uint8_t* rgb, const std::uint8_t* alpha,
+                            const std::uint8_t* special, int firstLine, int lines,
+                            LINE_ORDERING_DATA* out, std::int8_t colourFlag);
+// The choke: `out` line i is input line i - r, choked; the first r lines of a page are
+// invalid. 0, or the first failing copy.
+int VQMake_N_BlockData_Cut(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,
+                           LINE_ORDERING_DATA* out, int lines);
+// Halftoning: 1 (vertical kind 0), 2 (kind 3) or 1 and 2 alternately (kind 4) output lines
+// an input line. 0, or the first failure of any plane group.
+int VQMake_N_BlockData_Bin(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,
+                           LINE_ORDERING_DATA* out, int lines, RESOLUTION resolution);
+
+int SetMakeRestDataFlag(_MAKE_NLINE_PARAM* record, std::int8_t* noRest);
+// *produced: whether this step put a line into the halftoned line's source (a page
+// shorter than the choke radius produces none for its first steps).
+int MakeRestLine(_MAKE_NLINE_PARAM* record, std::int8_t* last, std::int8_t* produced = nullptr);
+int MakeRestLine_Bin(_MAKE_NLINE_PARAM* record, std::int8_t* flag);
+LINE_ORDERING_DATA* VQGetNLineData(_MAKE_NLINE_PARAM* record);
+int VQMake_N_LineData_CMYKInput(_MAKE_NLINE_PARAM* record, const std::uint8_t* cmyk, int unused,
+                                int cmykWidth, std::int8_t* done);
+
+// Halftoned lines a block of `lines` input lines gives at vertical kind `vertical`.
+int halftoned_line_count(int lines, int vertical);
