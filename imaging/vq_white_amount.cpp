@@ -187,17 +187,24 @@ int VQW400(VQW400Param* handle, const std::uint8_t* rgb, std::uint16_t* whitePla
   if (!rgb || !whitePlane) return 0;
   std::atomic<std::uint16_t>* cache = handle->cache.get();
   std::uint16_t* white = whitePlane + handle->start;
+  std::size_t lastKey = kCacheEntries;  // runs of one colour skip the cache
+  int f = 0;
   for (int i = 0; i < handle->count; ++i) {
     const std::uint8_t* p = rgb + 3 * i;
     if (p[0] == 254 && p[1] == 254 && p[2] == 254) continue;
-    std::atomic<std::uint16_t>& entry = cache[cache_index(p)];
-    std::uint16_t e = entry.load(std::memory_order_relaxed);
-    if (!(e & kValid)) {
-      // Every worker computes the same bytes for a key; the one store carries both.
-      e = static_cast<std::uint16_t>(kValid | compute_percentage(handle->table, p[0], p[1], p[2]));
-      entry.store(e, std::memory_order_relaxed);
+    const std::size_t key = cache_index(p);
+    if (key != lastKey) {
+      std::atomic<std::uint16_t>& entry = cache[key];
+      std::uint16_t e = entry.load(std::memory_order_relaxed);
+      if (!(e & kValid)) {
+        // Every worker computes the same bytes for a key; the one store carries both.
+        e = static_cast<std::uint16_t>(kValid | compute_percentage(handle->table, p[0], p[1], p[2]));
+        entry.store(e, std::memory_order_relaxed);
+      }
+      f = e & 0xFF;
+      lastKey = key;
     }
-    const int product = white[i] * (e & 0xFF);
+    const int product = white[i] * f;
     white[i] = static_cast<std::uint16_t>(product < kCapProduct ? product / 100 : kFullInk);
   }
   return 0;

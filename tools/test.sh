@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and tests twice: a normal build and one under
-# AddressSanitizer and UndefinedBehaviorSanitizer; last, each fuzz target runs briefly.
+# AddressSanitizer and UndefinedBehaviorSanitizer; the tests of the stages that
+# threads share run once more under ThreadSanitizer; last, each fuzz target runs briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -26,6 +27,15 @@ run_tests build/normal
 
 build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPYM_SANITIZE=ON -DPYM_BENCH=OFF
 run_tests build/sanitize
+
+# The colour-conversion workers share the colour-match objects and the white-amount cache.
+thread_tests="imaging_test_white_amount imaging_test_colour_match imaging_test_trans_color"
+cmake -S . -B build/thread -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPYM_SANITIZE_THREAD=ON \
+  -DPYM_BENCH=OFF > build/thread.configure.log 2>&1 || { cat build/thread.configure.log; exit 1; }
+cmake --build build/thread -j "$jobs" --target $thread_tests
+for t in $thread_tests; do
+  TSAN_OPTIONS=halt_on_error=1 "build/thread/tests/$t" --gtest_brief=1
+done
 
 if [ -d tests/fuzz ] && ls tests/fuzz/fuzz_*.cpp > /dev/null 2>&1; then
   build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
