@@ -67,7 +67,10 @@ void set_rate(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * kWidth * kLines / 1e6, benchmark::Counter::kIsRate);
 }
 
-void BM_Table(benchmark::State& state) {
+// Converts the band line by line with convert(table, rgb line, planes) on the table of
+// state.range(0) channels, into planes of one line.
+template <class Convert>
+void convert_band(benchmark::State& state, Convert convert) {
   const int channels = static_cast<int>(state.range(0));
   auto table = open_table(channels);
   if (!table) {
@@ -79,55 +82,41 @@ void BM_Table(benchmark::State& state) {
   std::vector<std::uint16_t*> planes;
   for (auto& p : data) planes.push_back(p.data());
   for (auto _ : state) {
-    for (int y = 0; y < kLines; ++y)
-      VQLutRGB8toCMYK16(table.get(), &band[static_cast<std::size_t>(y) * kWidth * 3], planes.data(), kWidth, 0);
+    for (int y = 0; y < kLines; ++y) convert(table.get(), &band[static_cast<std::size_t>(y) * kWidth * 3], planes.data());
     benchmark::DoNotOptimize(planes[0][kWidth - 1]);
   }
   set_rate(state);
+}
+
+void BM_Table(benchmark::State& state) {
+  convert_band(state, [](VQLutParam* table, const std::uint8_t* rgb, std::uint16_t** planes) {
+    VQLutRGB8toCMYK16(table, rgb, planes, kWidth, 0);
+  });
 }
 
 // The portable line kernel alone, whatever the processor has.
 void BM_PortableKernel(benchmark::State& state) {
-  const int channels = static_cast<int>(state.range(0));
-  auto table = open_table(channels);
-  if (!table) {
-    state.SkipWithError("driver folder table missing");
-    return;
-  }
-  const auto& band = photo_band();
-  std::vector<std::uint16_t> lattice(pym::lut_lattice(table.get()).begin(), pym::lut_lattice(table.get()).end());
-  lattice.resize(lattice.size() + pym::kLatticePadding, 0);
-  std::vector<std::vector<std::uint16_t>> data(channels, std::vector<std::uint16_t>(kWidth));
-  std::vector<std::uint16_t*> planes;
-  for (auto& p : data) planes.push_back(p.data());
-  for (auto _ : state) {
-    for (int y = 0; y < kLines; ++y)
-      pym::convert_line_scalar(
-          {lattice.data(), channels, &band[static_cast<std::size_t>(y) * kWidth * 3], planes.data(), kWidth, 0, false});
-    benchmark::DoNotOptimize(planes[0][kWidth - 1]);
-  }
-  set_rate(state);
+  std::vector<std::uint16_t> lattice;
+  convert_band(state, [&](VQLutParam* table, const std::uint8_t* rgb, std::uint16_t** planes) {
+    if (lattice.empty()) {
+      lattice.assign(pym::lut_lattice(table).begin(), pym::lut_lattice(table).end());
+      lattice.resize(lattice.size() + pym::kLatticePadding, 0);
+    }
+    pym::convert_line_scalar({lattice.data(), pym::lut_channels(table), rgb, planes, kWidth, 0, false});
+  });
 }
 
 // Every pixel through the weight tables with their divisions, no run reuse.
 void BM_PlainForm(benchmark::State& state) {
-  const int channels = static_cast<int>(state.range(0));
-  auto table = open_table(channels);
-  if (!table) {
-    state.SkipWithError("driver folder table missing");
-    return;
-  }
-  const auto& band = photo_band();
-  const std::uint16_t* lattice = pym::lut_lattice(table.get()).data();
-  std::vector<std::uint16_t> out(static_cast<std::size_t>(kWidth) * channels);
-  for (auto _ : state) {
-    for (int y = 0; y < kLines; ++y) {
-      const std::uint8_t* line = &band[static_cast<std::size_t>(y) * kWidth * 3];
-      for (int x = 0; x < kWidth; ++x) RGB8ToCMYK16_Sankaku(line + 3 * x, &out[static_cast<std::size_t>(x) * channels], lattice, channels);
-    }
-    benchmark::DoNotOptimize(out[0]);
-  }
-  set_rate(state);
+  std::vector<std::uint16_t> out;
+  convert_band(state, [&](VQLutParam* table, const std::uint8_t* rgb, std::uint16_t** planes) {
+    const int channels = pym::lut_channels(table);
+    const std::uint16_t* lattice = pym::lut_lattice(table).data();
+    out.resize(static_cast<std::size_t>(kWidth) * channels);
+    for (int x = 0; x < kWidth; ++x)
+      RGB8ToCMYK16_Sankaku(rgb + 3 * x, &out[static_cast<std::size_t>(x) * channels], lattice, channels);
+    planes[0][kWidth - 1] = out[0];
+  });
 }
 
 BENCHMARK(BM_Table)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
