@@ -103,6 +103,21 @@ TEST(Interpolation, ExactAtTheNodesAnd255ReadsNode16) {
       }
 }
 
+TEST(Interpolation, WeighsTheTetrahedronOfTheLargestFractions) {
+  // (8, 4, 0): red 8/16, green 4/16, blue 0: base 8/16, (1,0,0) 4/16, (1,1,0) 4/16.
+  auto node_id = [](int r, int g, int b, int) { return static_cast<std::uint16_t>((r / 16) * 100 + (g / 16) * 10 + b / 16); };
+  const auto lattice = colour::make_lattice(1, node_id);
+  const std::uint8_t rgb[3] = {8, 4, 0};
+  std::uint16_t out = 0;
+  RGB8ToCMYK16_Sankaku(rgb, &out, lattice.data(), 1);
+  const std::uint32_t w8 = 8 * 131072 / 48, w4 = 4 * 131072 / 48;
+  EXPECT_EQ(out, (w8 * 0 + w4 * 100 + w4 * 110) / (w8 + 2 * w4));
+  // (4, 0, 12): blue leads, then red: base 4/16, (0,0,1) 8/16, (1,0,1) 4/16.
+  const std::uint8_t rgb2[3] = {4, 0, 12};
+  RGB8ToCMYK16_Sankaku(rgb2, &out, lattice.data(), 1);
+  EXPECT_EQ(out, (w4 * 0 + w8 * 1 + w4 * 101) / (w8 + 2 * w4));
+}
+
 TEST(Interpolation, ReproducesALinearTableWithinOneUnit) {
   const auto lattice = colour::make_lattice(1, [](int r, int g, int b, int) {
     return static_cast<std::uint16_t>((8 * r + 5 * g + 3 * b) / 4);
