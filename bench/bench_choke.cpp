@@ -19,10 +19,11 @@ constexpr int kLines = 600;
 void BM_ChokeBand(benchmark::State& state) {
   const int radius = static_cast<int>(state.range(0));
   const std::vector<std::uint16_t> colour = pymbench::photo_plane(kWidth, kLines + radius, 11);
-  // White lies under the colour except in light areas, with background left bare.
+  // The underbase lies under every inked pixel; the background and the speckles of
+  // paper white in the picture stay bare.
   std::vector<std::uint16_t> white(colour.size());
   std::transform(colour.begin(), colour.end(), white.begin(),
-                 [](std::uint16_t c) { return static_cast<std::uint16_t>(c > 9000 ? 60000 : 0); });
+                 [](std::uint16_t c) { return static_cast<std::uint16_t>(c != 0 ? 60000 : 0); });
   const int lines = kLines + radius;
   pym::LineOrderingBuffer band(lines, kWidth, 2, 1, true);
   WHITEDATA_TYPE settings{};

@@ -37,7 +37,7 @@ CutWhiteOutline2Impl::CutWhiteOutline2Impl(WHITEDATA_TYPE const& white, int widt
       cornerPoints_(ellipse_.PointsOfLeftAndUpperEllipseDifference()), rows_(rows_of<Run>(allPoints_)),
       r_(std::max(rx_, ry_)),
       flags_(2 * r_ + 1, width_ + 2 * rx_), noWhite_(static_cast<std::size_t>(width_) + 2, 1),
-      asBase_(white.asBase != 0), cut_(static_cast<std::size_t>(width_)) {
+      asBase_(white.asBase != 0) {
   flags_.FlagAll();
 }
 
@@ -95,12 +95,13 @@ void CutWhiteOutline2Impl::mark(const std::uint16_t* white) {
   offsets_into(rightEdgePoints_, rightEdge_);
   offsets_into(lowerEdgePoints_, lowerEdge_);
   offsets_into(cornerPoints_, corner_);
+  const int width = width_;  // locals: the flag stores could alias the members
   std::uint8_t* flags = flags_.data();
   const std::uint8_t* above = noWhite_.data() + 1;  // still the last line's
   const auto mark_list = [flags](const std::vector<std::size_t>& list, int start, int count) {
     for (const std::size_t offset : list) set_flags(flags + offset + start, static_cast<std::size_t>(count));
   };
-  for (int i = 0; i < width_;) {
+  for (int i = 0; i < width;) {
     if (white[i] != 0) {
       ++i;
       continue;
@@ -117,29 +118,27 @@ void CutWhiteOutline2Impl::mark(const std::uint16_t* white) {
     // From here the left neighbour lacks white; the list follows the pixel above.
     const std::uint8_t upper = above[i];
     int end = i + 1;
-    while (end < width_ && white[end] == 0 && above[end] == upper) ++end;
+    while (end < width && white[end] == 0 && above[end] == upper) ++end;
     mark_list(upper ? corner_ : rightEdge_, i, end - i);
     i = end;
   }
   std::uint8_t* state = noWhite_.data() + 1;
-  for (int i = 0; i < width_; ++i) state[i] = white[i] == 0 ? 1 : 0;
+  for (int i = 0; i < width; ++i) state[i] = white[i] == 0 ? 1 : 0;
 }
 
 void CutWhiteOutline2Impl::Cut(_LINE_ORDERING_DATA* line) {
   if (!line || line->isNull || !fits(*line)) return;
+  const int width = width_;  // locals: the stores below could alias the members
   const std::uint8_t* flags = flags_.row(0) + rx_;
   std::uint16_t* white = line->wordPlanes[line->inkNum - 1];
-  // In as-a-base mode only pixels that carry colour lose their white.
-  std::uint8_t* cut = cut_.data();
-  if (asBase_) {
-    std::fill(cut_.begin(), cut_.end(), std::uint8_t{0});
-    for (int p = 0; p < line->inkNum - 1; ++p) {
-      const std::uint16_t* colour = line->wordPlanes[p];
-      for (int i = 0; i < width_; ++i) cut[i] |= colour[i] != 0 ? 1 : 0;
-    }
-    for (int i = 0; i < width_; ++i) cut[i] &= flags[i];
-  } else {
-    std::copy_n(flags, width_, cut);
+  std::uint16_t* const* colour = line->wordPlanes;
+  const int colourPlanes = line->inkNum - 1;
+  const bool asBase = asBase_;
+  for (int i = 0; i < width; ++i) {
+    if (!flags[i] || white[i] == 0) continue;
+    // In as-a-base mode only pixels that carry colour lose their white.
+    bool cut = !asBase;
+    for (int p = 0; p < colourPlanes && !cut; ++p) cut = colour[p][i] != 0;
+    if (cut) white[i] = 0;
   }
-  for (int i = 0; i < width_; ++i) white[i] = cut[i] ? 0 : white[i];
 }

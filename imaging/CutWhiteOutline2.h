@@ -67,5 +67,4 @@ class CutWhiteOutline2Impl final : public CutWhiteOutline2 {
   bool asBase_;
   // Offsets of the line being added, kept to spare an allocation a line.
   std::vector<std::size_t> rowOffsets_, rightEdge_, lowerEdge_, corner_;
-  std::vector<std::uint8_t> cut_;  // pixels of the line being cut that lose their white
 };

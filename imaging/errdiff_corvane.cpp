@@ -10,14 +10,12 @@ struct CorvaneRule {
   int seed;
   const std::uint8_t* thresholds = pym::THREOK.data();
 
-  // 0 < v < full ink.
+  // 0 < v < full ink. v * 256 joins inside the shift (exact, it is even there),
+  // which keeps the neighbour's error on a short dependency chain.
   pym::PixelResult tone(int v, std::int32_t neighbour, std::int32_t above) {
-    // v * 256 joins inside the shift (exact, it is even there), which keeps the
-    // neighbour's error on a short dependency chain.
-    const std::int32_t d = (neighbour + (above + v * 512)) >> 1;
     const std::int32_t threshold = thresholds[t] * 65536;
     t = (t + 1) & (pym::kThresholdCount - 1);
-    return pym::threshold_dot(d, threshold);
+    return pym::threshold_dot(neighbour + (above + v * 512), 1, threshold * 2);
   }
 
   // Full ink always prints and keeps the threshold; empty pixels re-seed the error.

@@ -31,10 +31,13 @@ struct PixelResult {
   unsigned dot;
 };
 
-// The dot decision of a tone pixel. Dots fall at random, so this must not become a
-// branch: the sign of d - threshold (both well inside +-2^30) gives the mask.
-inline PixelResult threshold_dot(std::int32_t d, std::int32_t threshold) {
-  const std::int32_t empty = (d - threshold) >> 31;  // -1: no dot, 0: dot
+// The dot decision of a tone pixel, for d = sum >> shift and threshold << shift =
+// scaledThreshold: d >= threshold exactly when sum >= scaledThreshold, so the sign
+// of the difference decides without waiting for the shift. Dots fall at random, so
+// this must not become a branch. All terms stay well inside +-2^31.
+inline PixelResult threshold_dot(std::int32_t sum, int shift, std::int32_t scaledThreshold) {
+  const std::int32_t d = sum >> shift;
+  const std::int32_t empty = (sum - scaledThreshold) >> 31;  // -1: no dot, 0: dot
   return {d - (kFullInkError & ~empty), static_cast<unsigned>(empty + 1)};
 }
 
@@ -114,21 +117,32 @@ class ErrdiffFrame {
       neighbour = r.error;
       return r.dot;
     };
-    const int lastGroup = (n - 1) & ~7;
+    // Whole groups of eight run unrolled; the partial group, if any, is at the right end.
+    const int whole = n / 8, tail = n % 8;
+    const auto group = [&](int g) {
+      unsigned byte = 0;
+      if constexpr (kForward) {
+        for (int k = 0; k < 8; ++k) byte = (byte << 1) | pixel(8 * g + k);
+      } else {
+        for (int k = 7; k >= 0; --k) byte |= pixel(8 * g + k) << (7 - k);
+      }
+      out[g] = static_cast<std::uint8_t>(byte);
+    };
+    const auto partial = [&] {
+      unsigned byte = 0;
+      if constexpr (kForward) {
+        for (int k = 0; k < tail; ++k) byte |= pixel(8 * whole + k) << (7 - k);
+      } else {
+        for (int k = tail - 1; k >= 0; --k) byte |= pixel(8 * whole + k) << (7 - k);
+      }
+      out[whole] = static_cast<std::uint8_t>(byte);
+    };
     if constexpr (kForward) {
-      for (int g = 0; g <= lastGroup; g += 8) {
-        const int end = std::min(g + 8, n);
-        unsigned byte = 0;
-        for (int s = g; s < end; ++s) byte = (byte << 1) | pixel(s);
-        out[g >> 3] = static_cast<std::uint8_t>(byte << (8 - (end - g)));
-      }
+      for (int g = 0; g < whole; ++g) group(g);
+      if (tail) partial();
     } else {
-      for (int g = lastGroup; g >= 0; g -= 8) {
-        const int end = std::min(g + 8, n);
-        unsigned byte = 0;
-        for (int s = end - 1, bit = 8 - (end - g); s >= g; --s, ++bit) byte |= pixel(s) << bit;
-        out[g >> 3] = static_cast<std::uint8_t>(byte);
-      }
+      if (tail) partial();
+      for (int g = whole - 1; g >= 0; --g) group(g);
     }
     plane.seedIndex = rule.seed;
     std::swap(plane.cur, plane.prev);

@@ -11,26 +11,28 @@ struct VariableRule {
   const std::uint8_t* thresholds = pym::THREOK.data();
 
   // The neighbour's share grows for light tones: a half above 512, three quarters
-  // from 33, seven eighths below. Tone classes come in areas: the branches predict
-  // well. v * 256 joins inside the shift (exact, it is a multiple of the divisor
-  // there), which keeps the neighbour's error on a short dependency chain.
-  static std::int32_t carried(int v, std::int32_t neighbour, std::int32_t above) {
-    if (v > 512) return (neighbour + (above + v * 512)) >> 1;
-    if (v >= 33) return (3 * neighbour + (above + v * 1024)) >> 2;
-    return (7 * neighbour + (above + v * 2048)) >> 3;
+  // from 33, seven eighths below, as (2^s - 1) / 2^s. Tone classes come in areas, so
+  // the class branch predicts well. v * 256 joins inside the shift (exact, it is a
+  // multiple of 2^s there), which keeps the neighbour's error on a short chain.
+  static int share_shift(int v) { return v > 512 ? 1 : v >= 33 ? 2 : 3; }
+  static std::int32_t carried_sum(int v, int s, std::int32_t neighbour, std::int32_t above) {
+    if (s == 1) return neighbour + (above + v * 512);
+    if (s == 2) return 3 * neighbour + (above + v * 1024);
+    return 7 * neighbour + (above + v * 2048);
   }
 
   // 0 < v < full ink: the threshold rises with the value.
   pym::PixelResult tone(int v, std::int32_t neighbour, std::int32_t above) {
-    const std::int32_t d = carried(v, neighbour, above);
+    const int s = share_shift(v);
     const std::int32_t threshold = (thresholds[t] + v / 320) * 65536;
     t = (t + 1) & (pym::kThresholdCount - 1);
-    return pym::threshold_dot(d, threshold);
+    return pym::threshold_dot(carried_sum(v, s, neighbour, above), s, threshold << s);
   }
 
   // Full ink always prints; empty pixels let the error relax. Neither moves the threshold.
   pym::PixelResult extreme(int v, std::int32_t neighbour, std::int32_t above) {
-    const std::int32_t d = carried(v, neighbour, above);
+    const int s = share_shift(v);
+    const std::int32_t d = carried_sum(v, s, neighbour, above) >> s;
     if (v != 0) return {d - pym::kFullInkError, 1};
     return {d < -0x30000 ? d + 0x40000 : d - 0x950000, 0};
   }
