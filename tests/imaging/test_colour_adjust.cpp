@@ -150,6 +150,19 @@ TEST_F(Adjust, ChromaCurveAboveTheIdentitySaturates) {
   EXPECT_EQ(node(16, 16, 16, 4), 4080);
 }
 
+TEST(ChromaOne, CurveBelowTheIdentityDesaturatesAndTheIdentityKeeps) {
+  colour::Curve half{};
+  for (int i = 0; i < 256; ++i) half[i] = static_cast<std::uint16_t>(2 * i);
+  int r10, g10, b10;
+  AdjustChroma_ONE(200, 80, 80, &r10, &g10, &b10, half.data());
+  EXPECT_LT(r10 - g10, 4 * 120);
+  EXPECT_GT(r10, g10);
+  AdjustChroma_ONE(200, 80, 80, &r10, &g10, &b10, colour::identity_10bit_curve().data());
+  EXPECT_NEAR(r10, 800, 4);
+  EXPECT_NEAR(g10, 320, 4);
+  EXPECT_NEAR(b10, 320, 4);
+}
+
 TEST_F(Adjust, ChromaFileErrorsAndLevels) {
   open();
   EXPECT_EQ(AdjustChroma(table, 10), kChromaOpenFailed);
