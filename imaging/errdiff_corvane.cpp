@@ -1,7 +1,6 @@
 #include "imaging/errdiff_corvane.h"
 
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -31,12 +30,7 @@ struct CorvaneRule {
 }  // namespace
 
 ErrdiffCorvane* OpenErrdiff_Corvane(int width, bool isDouble, int planes, int, const LAYER_INFO*) {
-  if (width < 0 || planes < 1 || planes > pym::kMaxHalftonePlanes) return nullptr;
-  try {
-    return std::make_unique<ErrdiffCorvane>(width, isDouble, planes).release();
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  return pym::open_errdiff<ErrdiffCorvane>(width, isDouble, planes);
 }
 
 void ResetErrdiff_Corvane(ErrdiffCorvane* state) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -153,5 +155,16 @@ class ErrdiffFrame {
   int planeCount_;
   std::array<errdiff_f_st_tag, kMaxHalftonePlanes> planes_;
 };
+
+// Opens a family's state: NULL when memory runs out or the plane count is not 1 to 7.
+template <class State>
+State* open_errdiff(int width, bool isDouble, int planes) {
+  if (width < 0 || planes < 1 || planes > kMaxHalftonePlanes) return nullptr;
+  try {
+    return std::make_unique<State>(width, isDouble, planes).release();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
 
 }  // namespace pym

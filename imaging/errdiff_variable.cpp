@@ -1,7 +1,6 @@
 #include "imaging/errdiff_variable.h"
 
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -41,12 +40,7 @@ struct VariableRule {
 }  // namespace
 
 ErrdiffVariable* OpenErrdiff_Variable(int width, bool isDouble, int planes, int, const LAYER_INFO*) {
-  if (width < 0 || planes < 1 || planes > pym::kMaxHalftonePlanes) return nullptr;
-  try {
-    return std::make_unique<ErrdiffVariable>(width, isDouble, planes).release();
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  return pym::open_errdiff<ErrdiffVariable>(width, isDouble, planes);
 }
 
 void ResetErrdiff_Variable(ErrdiffVariable* state) {

@@ -37,15 +37,24 @@ constexpr std::size_t kLargestPixelBlock = INT_MAX;  // callers size blocks in i
 [[noreturn]] void on_png_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void on_png_warning(png_structp, png_const_charp) {}
 
-class PngReader {
+// The libpng structure pair of one read or write, freed with it.
+template <bool kWrite>
+class PngStructs {
  public:
-  PngReader() {
-    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
+  PngStructs() {
+    png_ = kWrite ? png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning)
+                  : png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
     if (png_) info_ = png_create_info_struct(png_);
   }
-  ~PngReader() { png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr); }
-  PngReader(const PngReader&) = delete;
-  PngReader& operator=(const PngReader&) = delete;
+  ~PngStructs() {
+    if constexpr (kWrite) {
+      png_destroy_write_struct(&png_, info_ ? &info_ : nullptr);
+    } else {
+      png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr);
+    }
+  }
+  PngStructs(const PngStructs&) = delete;
+  PngStructs& operator=(const PngStructs&) = delete;
   explicit operator bool() const { return png_ && info_; }
   png_structp png() const { return png_; }
   png_infop info() const { return info_; }
@@ -54,24 +63,8 @@ class PngReader {
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
 };
-
-class PngWriter {
- public:
-  PngWriter() {
-    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
-    if (png_) info_ = png_create_info_struct(png_);
-  }
-  ~PngWriter() { png_destroy_write_struct(&png_, info_ ? &info_ : nullptr); }
-  PngWriter(const PngWriter&) = delete;
-  PngWriter& operator=(const PngWriter&) = delete;
-  explicit operator bool() const { return png_ && info_; }
-  png_structp png() const { return png_; }
-  png_infop info() const { return info_; }
-
- private:
-  png_structp png_ = nullptr;
-  png_infop info_ = nullptr;
-};
+using PngReader = PngStructs<false>;
+using PngWriter = PngStructs<true>;
 
 // What the guarded reader fills; it lives in the caller's frame.
 struct Decoded {
