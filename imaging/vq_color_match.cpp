@@ -81,8 +81,8 @@ int open_white_stages(VQColorMatchParam& m, const OUTPUT_INFO& out, int colourPl
     SetWhiteCalibrationTable(m.trans, VQGetForTransTable(m.calibration),
                              VQGetForNoTransTable(m.calibration));
   if (w.whiteSwitch > 0) {
-    m.whiteAmount = OpenVQW400Param(width, start, w.highlight, out.resolutionX, out.resolutionY,
-                                    w.eco != 0, &code);
+    m.whiteAmount = OpenVQW400Param(width, start, w.highlight,
+                                    RESOLUTION{out.resolutionX, out.resolutionY}, w.eco != 0, &code);
     if (code < 0) return code;
   }
   m.whiteScale = white_scale(w);

@@ -156,9 +156,9 @@ std::uint8_t white_amount_percentage(const WhiteAmountTable& table, int r, int g
 
 }  // namespace pym
 
-VQW400Param* OpenVQW400Param(int count, int start, int highlightLevel, int resolutionX,
-                             int resolutionY, bool eco, int* err) {
-  const auto name = pym::white_amount_file_name(highlightLevel, resolutionX, eco);
+VQW400Param* OpenVQW400Param(int count, int start, int highlightLevel, RESOLUTION resolution,
+                             bool eco, int* err) {
+  const auto name = pym::white_amount_file_name(highlightLevel, resolution.horizontal, eco);
   if (!name) return fail(err);
   std::unique_ptr<std::FILE, FileCloser> file{std::fopen(pym::driver_file(*name).c_str(), "r")};
   if (!file) return fail(err);
@@ -166,8 +166,7 @@ VQW400Param* OpenVQW400Param(int count, int start, int highlightLevel, int resol
   w->count = std::max(count, 0);
   w->start = start;
   w->highlight = highlightLevel;
-  w->resolutionX = resolutionX;
-  w->resolutionY = resolutionY;
+  w->resolution = resolution;
   w->eco = eco;
   w->table = pym::read_white_amount_rows(file.get());
   if (!pym::white_amount_keys_rise(w->table)) return fail(err);

@@ -44,8 +44,7 @@ struct VQW400Param {
   int count = 0;
   int start = 0;
   int highlight = 0;
-  int resolutionX = 0;
-  int resolutionY = 0;
+  RESOLUTION resolution{};
   bool eco = false;
   pym::WhiteAmountTable table;
   // Index R + 256 G + 65536 B; high byte the valid mark, low byte the percentage, so one
@@ -53,8 +52,8 @@ struct VQW400Param {
   std::unique_ptr<std::atomic<std::uint16_t>[]> cache;
 };
 
-VQW400Param* OpenVQW400Param(int count, int start, int highlightLevel, int resolutionX,
-                             int resolutionY, bool eco, int* err);
+VQW400Param* OpenVQW400Param(int count, int start, int highlightLevel, RESOLUTION resolution,
+                             bool eco, int* err);
 int CloseVQW400Param(VQW400Param* handle);
 // Shapes columns start .. start + count - 1 of the white plane by the RGB line.
 int VQW400(VQW400Param* handle, const std::uint8_t* rgb, std::uint16_t* whitePlane);

@@ -17,6 +17,8 @@ namespace {
 using pym::driver_data::WhiteAmountRow;
 using pymtest::DriverDir;
 
+constexpr RESOLUTION k600{RESOLUTION_KIND_600, RESOLUTION_KIND_600};
+
 // A row: key, grey, then the twelve hues 45, 75, ... 375 (the rest from `hue375`).
 WhiteAmountRow row(int key, int grey, int hue45, int hue75, int others = 0) {
   WhiteAmountRow r{};
@@ -83,13 +85,13 @@ TEST(WhiteAmountFile, AtMost64Rows) {
 TEST(WhiteAmountFile, OpenNeedsALevelAFileAndRisingKeys) {
   DriverDir dir;
   int err = 0;
-  EXPECT_EQ(OpenVQW400Param(10, 0, 5, 0, 0, false, &err), pym::failed_handle<VQW400Param>());
+  EXPECT_EQ(OpenVQW400Param(10, 0, 5, k600, false, &err), pym::failed_handle<VQW400Param>());
   EXPECT_EQ(err, kWhiteAmountOpenFailed) << "no file";
   const std::vector<WhiteAmountRow> rising{row(0, 50, 50, 50), row(128, 60, 60, 60)};
   dir.write("PYM6SP.vqw5", pym::driver_data::white_amount_file(rising));
-  EXPECT_EQ(OpenVQW400Param(10, 0, 0, 0, 0, false, &err), pym::failed_handle<VQW400Param>());
+  EXPECT_EQ(OpenVQW400Param(10, 0, 0, k600, false, &err), pym::failed_handle<VQW400Param>());
   EXPECT_EQ(err, kWhiteAmountOpenFailed) << "level 0 has no file";
-  VQW400Param* w = OpenVQW400Param(10, 0, 5, 0, 0, false, &err);
+  VQW400Param* w = OpenVQW400Param(10, 0, 5, k600, false, &err);
   ASSERT_TRUE(pym::is_usable_handle(w));
   EXPECT_EQ(err, 0);
   EXPECT_EQ(w->table.rows, 2);
@@ -97,7 +99,7 @@ TEST(WhiteAmountFile, OpenNeedsALevelAFileAndRisingKeys) {
 
   const std::vector<WhiteAmountRow> equalKeys{row(0, 50, 50, 50), row(64, 60, 60, 60), row(64, 70, 70, 70)};
   dir.write("PYM6SP.vqw6", pym::driver_data::white_amount_file(equalKeys));
-  EXPECT_EQ(OpenVQW400Param(10, 0, 6, 0, 0, false, &err), pym::failed_handle<VQW400Param>());
+  EXPECT_EQ(OpenVQW400Param(10, 0, 6, k600, false, &err), pym::failed_handle<VQW400Param>());
   EXPECT_EQ(err, kWhiteAmountOpenFailed) << "equal keys would divide by a zero span";
 }
 
@@ -160,7 +162,7 @@ class WhiteAmountLine : public ::testing::Test {
   void open(const std::vector<WhiteAmountRow>& rows, int count, int start = 0) {
     dir.write("PYM6SP_HR_ECO.vqw2", pym::driver_data::white_amount_file(rows));
     int err = -1;
-    w = OpenVQW400Param(count, start, 2, 3, 3, true, &err);
+    w = OpenVQW400Param(count, start, 2, RESOLUTION{3, 3}, true, &err);
     ASSERT_EQ(err, 0);
   }
   void TearDown() override {
