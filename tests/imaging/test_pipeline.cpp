@@ -1,0 +1,520 @@
+// The pipeline end to end: bands in, a job file out that the reader loads, with the
+// layers, line numbers, dot counts and preview of the page; invariance over band
+// heights and worker counts; the failure rules.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "imaging/img_process.h"
+#include "imaging/img_process_param.h"
+#include "imaging/layer_table.h"
+#include "imaging/trans_file.h"
+#include "imaging/vq_autosetting.h"
+#include "jobfile/byte_order.h"
+#include "jobfile/vq_format.h"
+#include "jobfile/vqp_file.h"
+#include "support/colour_fixtures.h"
+#include "support/job_records.h"
+#include "support/memory_sink.h"
+#include "support/option_builder.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace vq = pym::vq;
+using Bytes = std::vector<std::uint8_t>;
+using pymtest::JobRecord;
+
+constexpr int kWidth = 96;
+constexpr int kHeight = 40;
+// The black square of the test page: columns 16..47, rows 10..19.
+constexpr int kSquareX = 16, kSquareW = 32, kSquareY = 10, kSquareH = 10;
+
+struct BandHeader {
+  std::int32_t size = 40, width = 0, lines = 0;
+  std::int32_t rest[7] = {};
+};
+
+// White page with a black square, RGB.
+Bytes test_page() {
+  Bytes rgb(3 * kWidth * kHeight, 255);
+  for (int y = kSquareY; y < kSquareY + kSquareH; ++y)
+    for (int x = kSquareX; x < kSquareX + kSquareW; ++x)
+      for (int c = 0; c < 3; ++c) rgb[static_cast<std::size_t>(3 * (y * kWidth + x) + c)] = 0;
+  return rgb;
+}
+
+struct JobSpec {
+  PYM6SP_OPTION option = pymtest::default_option();
+  bool toFile = true;     // preview mode 1, else 2
+  bool dither = true;     // random dither: every full-ink pixel a dot
+  bool direct = true;     // direct colour: black gives full K only
+  int band = 600;
+  int workers = 4;
+  bool rgba = false;
+};
+
+struct Job {
+  int openError = 0;
+  int layers = 0;
+  Bytes bytes;
+};
+
+class Pipeline : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("PYM6SP_DRIVER_DIR", (pymtest::colour::generated_driver_dir().string() + "/").c_str(), 1);
+  }
+  pymtest::TempDir dir;
+
+  static void records_for(const JobSpec& spec, PRINT_INFO& print, OUTPUT_INFO& output) {
+    print = PYM6SP_OptionToPrintInfo(spec.option);
+    output = PYM6SP_OptionToOutputInfo(spec.toFile ? 1 : 0, spec.option);
+    if (spec.dither) {
+      // Settle the colour files here so that the halftoning can be the plain dither.
+      ASSERT_EQ(VQAutoSetting(&output, &print), 0);
+      output.autoSetting = 0;
+      output.binarizationType = BINARIZATION_DITHER;
+    }
+  }
+
+  static Job run(const JobSpec& spec, const Bytes& page = test_page()) {
+    PRINT_INFO print;
+    OUTPUT_INFO output;
+    records_for(spec, print, output);
+    pymtest::MemorySink sink;
+    Job job;
+    void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &job.openError, print, output);
+    if (job.openError != 0) {
+      EXPECT_EQ(reinterpret_cast<intptr_t>(h), -1);
+      job.bytes = sink.main();
+      return job;
+    }
+    pym::set_pipeline_workers(h, spec.workers);
+    job.layers = static_cast<VQImgProcessParam*>(h)->layerCount;
+    const int height = static_cast<int>(page.size() / (3 * kWidth));
+    for (int y = 0; y < height; y += spec.band) {
+      BandHeader header;
+      header.width = kWidth;
+      header.lines = std::min(spec.band, height - y);
+      const std::uint8_t* rgb = page.data() + 3 * kWidth * y;
+      if (spec.rgba) {
+        Bytes rgba(static_cast<std::size_t>(4 * kWidth * header.lines));
+        for (std::size_t i = 0; i < rgba.size() / 4; ++i) {
+          for (int c = 0; c < 3; ++c) rgba[4 * i + c] = rgb[3 * i + c];
+          rgba[4 * i + 3] = 255;
+        }
+        EXPECT_EQ(VQImgProcess_RGBA(h, rgba.data(), &header, y, 0, spec.direct), 0);
+      } else {
+        EXPECT_EQ(VQImgProcess(h, rgb, &header, y, 0, spec.direct), 0);
+      }
+    }
+    EXPECT_EQ(VQEndPage(h, 0), 0);
+    EXPECT_EQ(CloseVQImgProcessParam(h), 0);
+    job.bytes = sink.main();
+    return job;
+  }
+
+  std::string save(const Bytes& bytes) {
+    const std::string path = (dir.path() / "job.ovk6").string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+};
+
+std::vector<int> line_numbers(const std::vector<JobRecord>& records, int graphic) {
+  std::vector<int> lines;
+  int g = -1;
+  for (const JobRecord& r : records) {
+    if (r.kind != JobRecord::Command) continue;
+    if (r.code == vq::code::kStartGraphic) ++g;
+    if (g == graphic && r.code == vq::code::kLineNumber) lines.push_back(pym::load_be16(r.payload.data()));
+  }
+  return lines;
+}
+
+const JobRecord* find(const std::vector<JobRecord>& records, std::uint16_t code) {
+  for (const JobRecord& r : records)
+    if (r.kind == JobRecord::Command && r.code == code) return &r;
+  return nullptr;
+}
+
+int count(const std::vector<JobRecord>& records, std::uint16_t code) {
+  int n = 0;
+  for (const JobRecord& r : records) n += r.kind == JobRecord::Command && r.code == code;
+  return n;
+}
+
+std::size_t index_of(const std::vector<JobRecord>& records, std::uint16_t code) {
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (records[i].kind == JobRecord::Command && records[i].code == code) return i;
+  return records.size();
+}
+
+// Job time and host environment blanked, so that two runs can be compared.
+Bytes without_time(Bytes bytes) {
+  for (const JobRecord& r : pymtest::split_job(bytes)) {
+    std::uint8_t* p = bytes.data() + r.offset;
+    if (r.kind == JobRecord::JobStart) std::fill(p + vq::job_start::kJobTime_le, p + vq::job_start::kJobTime_le + 4, 0);
+    if (r.kind == JobRecord::JobEnd) std::fill(p + vq::job_end::kJobTime_le, p + vq::job_end::kJobTime_le + 4, 0);
+    if (r.kind != JobRecord::Command) continue;
+    std::uint8_t* payload = p + vq::command::kHeaderSize;
+    if (r.code == vq::code::kHostEnvironment) std::fill(payload, payload + r.payload.size(), 0);
+    if (r.code == vq::code::kDriverSettings)
+      std::fill(payload + vq::driver_settings::kJobTime_le, payload + vq::driver_settings::kJobTime_le + 4, 0);
+  }
+  return bytes;
+}
+
+struct ResolutionCase {
+  int option;
+  int hFactor;  // dots a pixel across
+  int vLines;   // halftoned lines of the square's 10 rows
+  int firstLine;
+};
+
+constexpr ResolutionCase kResolutions[] = {
+    {PYM6SP_RES_0606, 1, 10, 10}, {PYM6SP_RES_1212, 2, 20, 20}, {PYM6SP_RES_1209, 2, 15, 15},
+    {PYM6SP_RES_1206, 2, 10, 10}, {PYM6SP_RES_12HQ, 2, 20, 20},
+};
+
+TEST_F(Pipeline, ColourJobCarriesTheSquareAtEveryResolutionAndPreviewPlace) {
+  for (const ResolutionCase& res : kResolutions)
+    for (bool toFile : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << "resolution " << res.option << " toFile " << toFile);
+      JobSpec spec;
+      spec.option = pymtest::make_option({{"ink", PYM6SP_INK_COLOR_ONLY}, {"resolution", res.option}});
+      spec.toFile = toFile;
+      const Job job = run(spec);
+      ASSERT_EQ(job.openError, 0);
+      ASSERT_EQ(job.layers, 1);
+      const auto records = pymtest::split_job(job.bytes);
+      EXPECT_EQ(count(records, vq::code::kStartGraphic), 1);
+      EXPECT_EQ(count(records, vq::code::kEndGraphic), 1);
+      EXPECT_EQ(count(records, vq::code::kPreview), 1);
+      // The preview stands before the layer in a file, after it for the printer.
+      const bool previewFirst = index_of(records, vq::code::kPreview) < index_of(records, vq::code::kStartGraphic);
+      EXPECT_EQ(previewFirst, toFile);
+      std::vector<int> expected;
+      for (int i = 0; i < res.vLines; ++i) expected.push_back(res.firstLine + i);
+      EXPECT_EQ(line_numbers(records, 0), expected);
+      // Full K on every pixel of the square, nothing else.
+      const JobRecord* dots = find(records, vq::code::kDotCounts);
+      ASSERT_NE(dots, nullptr);
+      const std::uint8_t* k = dots->payload.data();  // entry 0: K
+      EXPECT_EQ(k[vq::dot_entry::kChannel], vq::channel::kK);
+      EXPECT_EQ(pym::load_be32(k + vq::dot_entry::kLarge),
+                static_cast<std::uint32_t>(kSquareW * res.hFactor * res.vLines));
+      for (int e = 1; e < 8; ++e)
+        EXPECT_EQ(pym::load_be32(dots->payload.data() + e * vq::dot_entry::kSize + vq::dot_entry::kLarge), 0u) << e;
+      CVqpFile file(save(job.bytes).c_str());
+      char message[CVqpFile::kMessageSize] = {};
+      EXPECT_EQ(file.LoadData(message, 0, nullptr, false, false), 0) << message;
+      EXPECT_EQ(file.GetLayerCount(), 1);
+    }
+}
+
+struct InkCase {
+  const char* name;
+  std::vector<pymtest::OptionField> fields;
+  bool white;
+  bool colour;
+};
+
+TEST_F(Pipeline, EveryInkSetGivesALoadableJobWithItsLayers) {
+  const InkCase cases[] = {
+      {"ColorOnly", {{"ink", PYM6SP_INK_COLOR_ONLY}}, false, true},
+      {"BlackOnly", {{"ink", PYM6SP_INK_BLACK_ONLY}}, false, true},
+      {"WhiteColor", {{"ink", PYM6SP_INK_WHITE_COLOR}}, true, true},
+      {"WhiteColor choke", {{"ink", PYM6SP_INK_WHITE_COLOR}, {"choke", 2}}, true, true},
+      {"WhiteOnly", {{"ink", PYM6SP_INK_WHITE_ONLY}}, true, false},
+      {"WhiteColor pause", {{"ink", PYM6SP_INK_WHITE_COLOR}, {"pause", 1}}, true, true},
+      {"Special", {{"ink", PYM6SP_INK_WHITE_COLOR}, {"special", PRINT_SUBMODE_SPECIAL}}, true, true},
+      {"Special 600", {{"ink", PYM6SP_INK_COLOR_ONLY}, {"special", PRINT_SUBMODE_SPECIAL}, {"resolution", PYM6SP_RES_0606}}, false, true},
+  };
+  for (const InkCase& c : cases)
+    for (bool toFile : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << c.name << " toFile " << toFile);
+      JobSpec spec;
+      spec.option = pymtest::make_option(c.fields);
+      spec.toFile = toFile;
+      spec.direct = false;  // through the colour tables
+      spec.dither = false;  // and the job's own halftoning
+      const Job job = run(spec);
+      ASSERT_EQ(job.openError, 0);
+      const auto records = pymtest::split_job(job.bytes);
+      EXPECT_EQ(count(records, vq::code::kStartGraphic), job.layers);
+      EXPECT_EQ(count(records, vq::code::kEndGraphic), job.layers);
+      EXPECT_EQ(records.back().kind, JobRecord::Zeros);
+      // Every layer has lines (an empty layer still gets its line 0).
+      for (int g = 0; g < job.layers; ++g) EXPECT_FALSE(line_numbers(records, g).empty()) << g;
+      CVqpFile file(save(job.bytes).c_str());
+      char message[CVqpFile::kMessageSize] = {};
+      EXPECT_EQ(file.LoadData(message, 0, nullptr, false, false), 0) << message;
+      EXPECT_EQ(file.GetLayerCount(), job.layers);
+    }
+}
+
+TEST_F(Pipeline, SameJobWhateverTheBandHeightAndWorkerCount) {
+  struct Case {
+    const char* name;
+    std::vector<pymtest::OptionField> fields;
+    std::vector<int> bands;
+  };
+  const Case cases[] = {
+      {"WhiteColor 1212 choke", {{"ink", PYM6SP_INK_WHITE_COLOR}, {"choke", 3}}, {1, 7, 600}},
+      {"WhiteColor 1209", {{"ink", PYM6SP_INK_WHITE_COLOR}, {"resolution", PYM6SP_RES_1209}, {"choke", 1}}, {2, 8, 600}},
+      {"Special 1212", {{"ink", PYM6SP_INK_WHITE_COLOR}, {"special", PRINT_SUBMODE_SPECIAL}}, {1, 7, 600}},
+      {"WhiteOnly", {{"ink", PYM6SP_INK_WHITE_ONLY}}, {1, 7, 600}},
+  };
+  Bytes page = test_page();
+  for (std::size_t i = 0; i < page.size(); ++i) page[i] = static_cast<std::uint8_t>(page[i] ^ (i * 7 % 61));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobSpec spec;
+    spec.option = pymtest::make_option(c.fields);
+    spec.dither = false;
+    spec.direct = false;
+    spec.band = 600;
+    spec.workers = 4;
+    const Bytes reference = without_time(run(spec, page).bytes);
+    ASSERT_FALSE(reference.empty());
+    for (int band : c.bands)
+      for (int workers : {1, 2, 4}) {
+        spec.band = band;
+        spec.workers = workers;
+        EXPECT_EQ(without_time(run(spec, page).bytes), reference) << "band " << band << " workers " << workers;
+      }
+  }
+}
+
+TEST_F(Pipeline, WhiteOnlyJobLeavesTheCallersPixelsAlone) {
+  JobSpec spec;
+  spec.option = pymtest::make_option({{"ink", PYM6SP_INK_WHITE_ONLY}});
+  PRINT_INFO print;
+  OUTPUT_INFO output;
+  records_for(spec, print, output);
+  pymtest::MemorySink sink;
+  int err = 0;
+  void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
+  ASSERT_EQ(err, 0);
+  Bytes rgb(3 * kWidth * 4);
+  for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>(i * 13);
+  const Bytes before = rgb;
+  BandHeader header;
+  header.width = kWidth;
+  header.lines = 4;
+  EXPECT_EQ(VQImgProcess(h, rgb.data(), &header, 0, 0, 0), 0);
+  EXPECT_EQ(rgb, before);
+  EXPECT_EQ(VQEndPage(h, 0), 0);
+  EXPECT_EQ(CloseVQImgProcessParam(h), 0);
+}
+
+TEST_F(Pipeline, RefusedBandsMarkThePipelineFailed) {
+  struct Case {
+    const char* name;
+    int width, lines;
+  };
+  const Case cases[] = {{"other width", kWidth + 1, 4}, {"negative lines", kWidth, -3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobSpec spec;
+    PRINT_INFO print;
+    OUTPUT_INFO output;
+    records_for(spec, print, output);
+    pymtest::MemorySink sink;
+    int err = 0;
+    void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
+    ASSERT_EQ(err, 0);
+    BandHeader header;
+    header.width = c.width;
+    header.lines = c.lines;
+    const Bytes rgb(3 * (kWidth + 1) * 4, 0);
+    EXPECT_EQ(VQImgProcess(h, rgb.data(), &header, 0, 0, 0), -41);
+    const std::size_t size = sink.main().size();
+    // Later bands still run; the page is not ended and no end of job is written.
+    header.width = kWidth;
+    header.lines = 2;
+    EXPECT_EQ(VQImgProcess(h, rgb.data(), &header, 0, 0, 0), 0);
+    EXPECT_EQ(VQEndPage(h, 0), 0);
+    EXPECT_EQ(CloseVQImgProcessParam(h), 0);
+    const auto records = pymtest::split_job(sink.main());
+    EXPECT_EQ(count(records, vq::code::kEndGraphic), 0);
+    EXPECT_GE(sink.main().size(), size);
+    for (const JobRecord& r : records) EXPECT_NE(r.kind, JobRecord::JobEnd);
+  }
+}
+
+TEST_F(Pipeline, FailedThreadStartJoinsTheStartedThreadsAndThrows) {
+  JobSpec spec;
+  spec.option = pymtest::make_option({{"ink", PYM6SP_INK_WHITE_COLOR}});
+  PRINT_INFO print;
+  OUTPUT_INFO output;
+  records_for(spec, print, output);
+  pymtest::MemorySink sink;
+  int err = 0;
+  void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
+  ASSERT_EQ(err, 0);
+  int started = 0;
+  pym::set_pipeline_thread_starter(h, [&started](std::function<void()> body) {
+    if (++started == 3) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    return std::thread(std::move(body));
+  });
+  const Bytes page = test_page();
+  BandHeader header;
+  header.width = kWidth;
+  header.lines = 8;
+  EXPECT_THROW(VQImgProcess(h, page.data(), &header, 0, 0, 0), std::system_error);
+  EXPECT_EQ(VQEndPage(h, 0), 0);  // failed: no work
+  EXPECT_EQ(CloseVQImgProcessParam(h), 0);
+  for (const JobRecord& r : pymtest::split_job(sink.main())) EXPECT_NE(r.kind, JobRecord::JobEnd);
+}
+
+TEST_F(Pipeline, FailedOpeningWritesNothingMore) {
+  // Whiteness beyond every row of its keys: no mode.
+  JobSpec spec;
+  PRINT_INFO print;
+  OUTPUT_INFO output;
+  records_for(spec, print, output);
+  output.white.whiteness = 5000;
+  pymtest::MemorySink sink;
+  int err = 0;
+  void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
+  EXPECT_EQ(reinterpret_cast<intptr_t>(h), -1);
+  EXPECT_EQ(err, VQIMG_NO_MODE);
+  EXPECT_TRUE(sink.main().empty());
+
+  // A header write that fails: no end of job or padding after it.
+  records_for(spec, print, output);
+  pymtest::MemorySink failing;
+  failing.failAfter = 3;
+  h = OpenVQImgProcessParam(kWidth, &failing, &pymtest::MemorySink::send, &err, print, output);
+  EXPECT_EQ(reinterpret_cast<intptr_t>(h), -1);
+  EXPECT_LT(err, 0);
+  EXPECT_EQ(failing.writes, 3);
+}
+
+TEST_F(Pipeline, FourLayersWithTheFilePreviewAreRefused) {
+  // Three white layers at 900 dpi with divide, plus the pause layer, plus the preview.
+  JobSpec spec;
+  spec.option = pymtest::make_option({{"ink", PYM6SP_INK_WHITE_COLOR},
+                                      {"resolution", PYM6SP_RES_1209},
+                                      {"divide", 1},
+                                      {"pause", 1}});
+  PRINT_INFO print;
+  OUTPUT_INFO output;
+  records_for(spec, print, output);
+  output.white.whiteness = 900;
+  pymtest::MemorySink sink;
+  int err = 0;
+  void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
+  EXPECT_EQ(reinterpret_cast<intptr_t>(h), -1);
+  EXPECT_EQ(err, VQIMG_NO_MODE);
+  EXPECT_TRUE(sink.main().empty());
+  // For the printer the preview stands in the main stream: four layers fit.
+  output = PYM6SP_OptionToOutputInfo(0, spec.option);
+  records_for(JobSpec{spec.option, false}, print, output);
+  output.white.whiteness = 900;
+  h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
+  ASSERT_EQ(err, 0);
+  EXPECT_EQ(static_cast<VQImgProcessParam*>(h)->layerCount, 4);
+  EXPECT_EQ(CloseVQImgProcessParam(h), 0);
+}
+
+TEST_F(Pipeline, ShortPageUnderAWideChokeWritesOnlyItsOwnLines) {
+  JobSpec spec;
+  spec.option = pymtest::make_option({{"ink", PYM6SP_INK_WHITE_COLOR}, {"choke", 5},
+                                      {"resolution", PYM6SP_RES_0606}});
+  Bytes page(3 * kWidth * 2, 0);  // two black lines, radius 5
+  const Job job = run(spec, page);
+  ASSERT_EQ(job.openError, 0);
+  const auto records = pymtest::split_job(job.bytes);
+  for (int g = 0; g < job.layers; ++g) {
+    const auto lines = line_numbers(records, g);
+    for (int line : lines) EXPECT_LT(line, 2) << g;
+  }
+}
+
+TEST_F(Pipeline, SideFileMadeThroughThePipelineAndAppliedInTheNextJob) {
+  // Make run: the pipeline writes no raster; the maker writes the side file.
+  JobSpec make;
+  make.option = pymtest::make_option({{"ink", PYM6SP_INK_COLOR_ONLY}, {"transFileMode", PYM6SP_TRANS_MAKE}});
+  PRINT_INFO print;
+  OUTPUT_INFO output;
+  records_for(make, print, output);
+  pymtest::MemorySink sink;
+  int err = 0;
+  void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
+  ASSERT_EQ(err, 0);
+  MAKE_TRANS_FILE_PARAM* maker = OpenVQMakeTransFileParam(h, kWidth, 1, 0, &err);
+  ASSERT_EQ(err, 0);
+  // Left half of the square transparent (mask 0): rows padded to 4 bytes.
+  const std::size_t stride = (3 * kWidth + 3) & ~3u;
+  Bytes maskRgb(stride * kHeight, 255);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kSquareX + kSquareW / 2; ++x)
+      for (int c = 0; c < 3; ++c) maskRgb[stride * y + 3 * x + c] = 0;
+  BandHeader header;
+  header.width = kWidth;
+  header.lines = kHeight;
+  EXPECT_EQ(VQMakeTransFile(maker, maskRgb.data(), &header, 0), 0);
+  EXPECT_EQ(CloseVQMakeTransFileParam(maker), 0);
+  EXPECT_EQ(VQEndPage(h, 0), 0);
+  EXPECT_EQ(CloseVQImgProcessParam(h), 0);
+  const Bytes side = sink.main();
+  EXPECT_EQ(side.size() % 4, 0u);
+  for (const JobRecord& r : pymtest::split_job(side)) EXPECT_NE(r.code, vq::code::kStartGraphic);
+  const std::string sidePath = (dir.path() / "side.tmp").string();
+  std::ofstream(sidePath, std::ios::binary).write(reinterpret_cast<const char*>(side.data()), static_cast<std::streamsize>(side.size()));
+
+  // Apply run: the masked half of the square loses its ink.
+  JobSpec apply;
+  apply.option = pymtest::make_option({{"ink", PYM6SP_INK_COLOR_ONLY}, {"transFileMode", PYM6SP_TRANS_APPLY}});
+  pymtest::set_text(apply.option.transFilePath, sidePath);
+  const Job job = run(apply);
+  ASSERT_EQ(job.openError, 0);
+  const auto records = pymtest::split_job(job.bytes);
+  const JobRecord* dots = find(records, vq::code::kDotCounts);
+  ASSERT_NE(dots, nullptr);
+  EXPECT_EQ(pym::load_be32(dots->payload.data() + vq::dot_entry::kLarge),
+            static_cast<std::uint32_t>(kSquareW / 2 * 2 * 20));
+
+  // A side file that breaks inside the page: the band gets the reader's code.
+  Bytes broken = side;
+  broken.resize(16 + 16 + 6);
+  std::ofstream(sidePath, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(broken.data()), static_cast<std::streamsize>(broken.size()));
+  records_for(apply, print, output);
+  pymtest::MemorySink sink2;
+  h = OpenVQImgProcessParam(kWidth, &sink2, &pymtest::MemorySink::send, &err, print, output);
+  ASSERT_EQ(err, 0);
+  const Bytes page = test_page();
+  EXPECT_EQ(VQImgProcess(h, page.data(), &header, 0, 0, 1), VQTRANS_BAD_ROW_HEADER);
+  EXPECT_EQ(CloseVQImgProcessParam(h), 0);
+}
+
+TEST_F(Pipeline, NullHandleCodes) {
+  BandHeader header;
+  EXPECT_EQ(VQImgProcess(nullptr, nullptr, &header, 0, 0, 0), VQIMG_BAND_NULL);
+  EXPECT_EQ(VQImgProcess_RGBA(nullptr, nullptr, &header, 0, 0, 0), VQIMG_BAND_NULL);
+  EXPECT_EQ(VQImgProcess_RGBA_SP(nullptr, nullptr, nullptr, &header, 0, 0, 0), VQIMG_BAND_NULL);
+  EXPECT_EQ(VQEndPage(nullptr, 0), VQIMG_END_PAGE_NULL);
+  EXPECT_EQ(CloseVQImgProcessParam(nullptr), VQIMG_CLOSE_NULL);
+  EXPECT_EQ(CloseVQImgProcessParam(reinterpret_cast<void*>(intptr_t{-1})), VQIMG_CLOSE_NULL);
+  EXPECT_EQ(GetInfoVersion(), 3);
+}
+
+TEST_F(Pipeline, RgbaBandsGiveTheSameJobAsRgb) {
+  JobSpec spec;
+  spec.option = pymtest::make_option({{"ink", PYM6SP_INK_COLOR_ONLY}});
+  const Bytes rgb = without_time(run(spec).bytes);
+  spec.rgba = true;
+  const Bytes rgba = without_time(run(spec).bytes);
+  EXPECT_EQ(rgba, rgb);
+}
+
+}  // namespace
