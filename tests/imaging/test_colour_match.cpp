@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "imaging/trans_conv_table.h"
+#include "imaging/vq_improve.h"
 #include "white_job_fixture.h"
 
 namespace {
@@ -174,6 +175,37 @@ TEST(ColourMatchColour, SpecialLineReplacesTheTablesSpecialPlanes) {
   EXPECT_EQ(line[0].wordPlanes[5][0], 512);
   EXPECT_EQ(line[0].wordPlanes[4][1], 65280);
   EXPECT_EQ(line[0].wordPlanes[5][1], 0);
+}
+
+TEST(ColourMatchColour, BlackOnlyJobsTakeBlackFromGrey) {
+  JobSetup setup;
+  setup.white = false;
+  setup.ink = 3;
+  ColourJob job(setup);
+  const auto out = convert(job, pixels({{0, 0, 0}, {255, 255, 255}}));
+  ASSERT_EQ(out.code, 0);
+  EXPECT_EQ(out.at(K, 0), 65280);
+  for (int p : {Y, C, M}) EXPECT_EQ(out.at(p, 0), 0);
+  EXPECT_EQ(out.at(K, 1), 0);
+}
+
+TEST(ColourMatchColour, AdjustmentsAreBakedIntoTheTable) {
+  JobSetup setup;
+  setup.white = false;
+  ColourJob plain(setup);
+  const auto before = convert(plain, pixels({{100, 100, 100}}));
+  ColourJob brighter(setup);
+  brighter.output().brightness = 40;
+  const auto after = convert(brighter, pixels({{100, 100, 100}}));
+  ASSERT_EQ(after.code, 0);
+  EXPECT_NE(after.at(C, 0), before.at(C, 0));
+
+  ColourJob contrast(setup);
+  contrast.output().contrast = 10;  // no improvement file in the folder
+  int err = 0;
+  EXPECT_EQ(OpenVQ_RGB8toCMYK16Param(contrast.output(), contrast.print(), 4, &err),
+            pym::failed_handle<VQ_RGB8toCMYK16Param>());
+  EXPECT_EQ(err, kImproveOpenFailed);
 }
 
 TEST(ColourMatchCmykInput, CalibratedOrStraight) {

@@ -31,6 +31,7 @@ inline WhiteAmountRow flat_row(int key, int percent) {
 }
 
 struct JobSetup {
+  int ink = -1;  // PRINT_INFO ink set; -1: WhiteColor with white, else CMYK
   bool white = true;
   bool special = false;
   int whiteKind = WHITE_IN_WHITE_COLOR;
@@ -74,7 +75,7 @@ class ColourJob {
 
     std::memset(&output_, 0, sizeof output_);
     std::memset(&print_, 0, sizeof print_);
-    print_.ink = setup.white ? 2 : 0;
+    print_.ink = setup.ink >= 0 ? setup.ink : setup.white ? 2 : 0;
     print_.submode = setup.special ? PRINT_SUBMODE_SPECIAL : PRINT_SUBMODE_NORMAL;
     output_.resolutionX = output_.resolutionY = RESOLUTION_KIND_1200;
     WHITEDATA_TYPE& w = output_.white;
@@ -101,6 +102,7 @@ class ColourJob {
   ColourJob& operator=(const ColourJob&) = delete;
 
   OUTPUT_INFO& output() { return output_; }
+  PRINT_INFO& print() { return print_; }
   const DriverDir& dir() const { return dir_; }
   int colourPlanes() const { return colourPlanes_; }
   int planes() const { return planes_; }
