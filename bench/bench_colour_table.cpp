@@ -1,8 +1,10 @@
 // Colour-table line conversion: a photographic 9600 x 600 RGB band through the 17-node
 // tables of the driver folder to 4 and 6 ink planes: the line conversion (the kernel
 // this processor gets), its portable kernel, and the plain per-pixel weight-table form
-// on the same pixels. Prints Mpx/s per thread and each one's ratio to the plain form.
+// on the same pixels, beside LittleCMS running the same table as an 8-bit device link.
+// Prints Mpx/s per thread and each one's ratio to the plain form and to LittleCMS.
 #include <benchmark/benchmark.h>
+#include <lcms2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -119,9 +121,53 @@ void BM_PlainForm(benchmark::State& state) {
   });
 }
 
+// The same lattice as a LittleCMS device link (12-bit values times 16 on its 16-bit scale).
+cmsHTRANSFORM lcms_transform(const VQLutParam* table, int channels) {
+  const auto lattice = pym::lut_lattice(table);
+  std::vector<cmsUInt16Number> clut(lattice.begin(), lattice.end());
+  for (auto& v : clut) v = static_cast<cmsUInt16Number>(v * 16);
+  cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, 3, channels);
+  cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocCLut16bit(nullptr, 17, 3, channels, clut.data()));
+  cmsHPROFILE link = cmsCreateProfilePlaceholder(nullptr);
+  cmsSetDeviceClass(link, cmsSigLinkClass);
+  cmsSetColorSpace(link, cmsSigRgbData);
+  cmsSetPCS(link, channels == 4 ? cmsSigCmykData : cmsSig6colorData);
+  cmsWriteTag(link, cmsSigAToB0Tag, pipeline);
+  cmsPipelineFree(pipeline);
+  cmsHTRANSFORM transform = cmsCreateTransform(link, TYPE_RGB_8, nullptr, channels == 4 ? TYPE_CMYK_16 : TYPE_CMYK6_16,
+                                               INTENT_PERCEPTUAL, cmsFLAGS_GRIDPOINTS(17));
+  cmsCloseProfile(link);
+  return transform;
+}
+
+void BM_LittleCms(benchmark::State& state) {
+  const int channels = static_cast<int>(state.range(0));
+  auto table = open_table(channels);
+  if (!table) {
+    state.SkipWithError("driver folder table missing");
+    return;
+  }
+  cmsHTRANSFORM transform = lcms_transform(table.get(), channels);
+  if (!transform) {
+    state.SkipWithError("LittleCMS refused the device link");
+    return;
+  }
+  const auto& band = photo_band();
+  std::vector<cmsUInt16Number> out(static_cast<std::size_t>(kWidth) * channels);
+  for (auto _ : state) {
+    for (int y = 0; y < kLines; ++y)
+      cmsDoTransform(transform, &band[static_cast<std::size_t>(y) * kWidth * 3], out.data(), kWidth);
+    benchmark::DoNotOptimize(out[0]);
+  }
+  cmsDeleteTransform(transform);
+  set_rate(state);
+}
+
+BENCHMARK(BM_Table)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Table)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PortableKernel)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainForm)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LittleCms)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 
 // Console output plus, at the end, each kernel's speed relative to the plain form.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -143,6 +189,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (line > 0 && portable > 0 && plain > 0)
         std::printf("%s planes: line %.1f Mpx/s per thread (x%.2f), portable kernel %.1f (x%.2f), plain form %.1f\n",
                     channels.c_str(), line, line / plain, portable, portable / plain, plain);
+      const double theirs = rates_["BM_LittleCms/" + channels];
+      if (line > 0 && theirs > 0)
+        std::printf("%s planes: LittleCMS %.1f Mpx/s per thread, ratio %.2f (target 1.5)\n", channels.c_str(), theirs,
+                    line / theirs);
     }
   }
 
