@@ -1,0 +1,81 @@
+#pragma once
+// Base USB device handling: the opened interface and its classified pipes, bulk
+// transfers with time-outs, stalled endpoints and the device's identifying values.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/usb_backend.h"
+
+namespace ZrBidi::mac {
+
+namespace usb = pym::platform::usb;
+
+// No device or interface was opened.
+inline constexpr usb::Status kNoDeviceOpened = 0xFFFFFFFF;
+
+class QXUSBController {
+ public:
+  explicit QXUSBController(std::shared_ptr<usb::Backend> backend);
+  virtual ~QXUSBController();
+  QXUSBController(const QXUSBController&) = delete;
+  QXUSBController& operator=(const QXUSBController&) = delete;
+
+  // Pipes 1 to m_numPipes of the open interface: the first bulk IN, bulk OUT and
+  // interrupt IN pipes are recorded; a pipe that cannot be examined closes the interface.
+  void dealWithPipes();
+  usb::Status clearEndpointStall(std::uint8_t pipe);
+  void clearEndpoints();
+  void closePipes();
+  // One bulk OUT transfer; without an open interface nothing is sent and 0 returned.
+  virtual usb::Status writePipeWithBuffer(const std::uint8_t* buffer, std::uint32_t size, std::uint32_t& written);
+  // One bulk IN transfer, size in and out.
+  virtual usb::Status readPipeToBuffer(std::uint8_t* buffer, std::uint32_t& size);
+
+  // The bulk IN pipe's packet size: the receive unit of the printer's replies.
+  std::uint32_t maxPacketSize() const { return m_maxBulkInPacketSize; }
+
+  void setDeviceToValid() { mDeviceValid = true; }
+  void setDeviceToInvalid() { mDeviceValid = false; }
+  bool deviceIsValid() const { return mDeviceValid; }
+
+  const std::optional<std::string>& deviceName() const { return mDeviceName; }
+  const std::optional<std::string>& serialNumber() const { return m_serialNumber; }
+  const std::optional<std::string>& vendorName() const { return mVendorName; }
+  const std::optional<std::uint16_t>& vendorID() const { return m_vendorID; }
+  const std::optional<std::uint16_t>& productID() const { return m_productID; }
+  const std::optional<std::uint32_t>& locationID() const { return m_locationID; }
+  bool hasOpenInterface() const { return m_inf.has_value(); }
+
+ protected:
+  struct OpenInterface {
+    std::uint8_t number = 0;
+    std::vector<usb::Endpoint> pipes;  // pipe reference n is pipes[n - 1]
+  };
+
+  usb::Status Transfer(std::uint8_t pipe, std::uint8_t* buffer, std::uint32_t& size, unsigned timeoutMs);
+  void ForgetInterface();
+
+  std::shared_ptr<usb::Backend> backend_;
+  std::unique_ptr<usb::DeviceHandle> device_;
+
+  std::uint8_t m_bulkPipeOut = 0;
+  std::uint8_t m_bulkPipeIn = 0;
+  std::uint8_t m_intPipeIn = 0;
+  std::uint8_t m_numPipes = 0;
+  std::uint32_t m_maxBulkPacketSize = 0;
+  std::uint32_t m_maxBulkInPacketSize = 0;
+  std::uint32_t m_maxIntPacketSize = 0;
+  bool mDeviceValid = false;
+  std::optional<std::uint32_t> m_locationID;
+  std::optional<std::uint16_t> m_vendorID;
+  std::optional<std::uint16_t> m_productID;
+  std::optional<std::string> mDeviceName;
+  std::optional<std::string> m_serialNumber;
+  std::optional<std::string> mVendorName;
+  std::optional<OpenInterface> m_inf;
+};
+
+}  // namespace ZrBidi::mac

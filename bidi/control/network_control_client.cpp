@@ -1,0 +1,32 @@
+#include "bidi/control/network_control_client.h"
+
+#include "bidi/communications/stream_buf.h"
+#include "bidi/error.h"
+
+namespace ZrBidi {
+
+NetworkControlClient::NetworkControlClient(std::unique_ptr<communications::Connector> connector)
+    : connector_(std::move(connector)) {}
+
+std::unique_ptr<communications::Stream> NetworkControlClient::Open(const control::Request& request) {
+  if (!connector_->IsConnected()) throw Error::PrinterNotConnected();
+  if (connector_->Interface() != communications::kNetworkInterface) throw Error::UnsupportedPrinter();
+  std::unique_ptr<communications::Stream> stream = connector_->OpenNetwork(kControlPort);
+  const Bytes frame = request.Serialize();
+  if (!stream->SendData(frame.data(), frame.size())) throw Error::CommunicationError();
+  return stream;
+}
+
+control::Response NetworkControlClient::Request(const control::Request& request) {
+  const auto stream = Open(request);
+  communications::BasicInputStream<char> in(stream.get(), communications::kNetworkReceiveBuffer);
+  return control::Response::Parse(in);
+}
+
+void NetworkControlClient::Request(const control::Request& request, const control::ResponsePieceCallback& onPiece) {
+  const auto stream = Open(request);
+  communications::BasicInputStream<char> in(stream.get(), communications::kNetworkReceiveBuffer);
+  control::Response::Parse(in, onPiece);
+}
+
+}  // namespace ZrBidi

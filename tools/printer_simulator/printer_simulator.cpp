@@ -1,0 +1,377 @@
+#include "tools/printer_simulator/printer_simulator.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <stdexcept>
+#include <string>
+
+#include "bidi/communications/network_connector.h"
+#include "bidi/pym4_parse.h"
+#include "tools/printer_simulator/snmp_codec.h"
+
+namespace pym::simulator {
+namespace {
+
+constexpr std::size_t kMaxRequestSize = 256u << 20;  // firmware jobs are the largest
+constexpr int kAddressCandidates = 4000;
+
+class Fd {
+ public:
+  Fd() = default;
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Fd& operator=(Fd&& other) noexcept {
+    reset(std::exchange(other.fd_, -1));
+    return *this;
+  }
+  ~Fd() { reset(); }
+  void reset(int fd = -1) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
+sockaddr_in loopback(const std::string& address, std::uint16_t port) {
+  sockaddr_in in{};
+  in.sin_family = AF_INET;
+  in.sin_port = htons(port);
+  if (inet_pton(AF_INET, address.c_str(), &in.sin_addr) != 1 || (ntohl(in.sin_addr.s_addr) >> 24) != 127)
+    throw std::invalid_argument("the printer simulator listens on loopback addresses only: " + address);
+  return in;
+}
+
+// A bound socket, or -1 with errno set.
+Fd bind_socket(int type, const std::string& address, std::uint16_t port, bool reuse) {
+  Fd fd(socket(AF_INET, type | SOCK_CLOEXEC, 0));
+  if (fd.get() < 0) return fd;
+  const int on = 1;
+  if (reuse) setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  const sockaddr_in in = loopback(address, port);
+  if (bind(fd.get(), reinterpret_cast<const sockaddr*>(&in), sizeof in) != 0) {
+    const int error = errno;
+    fd.reset();
+    errno = error;
+  }
+  return fd;
+}
+
+std::uint16_t bound_port(int fd) {
+  sockaddr_in in{};
+  socklen_t size = sizeof in;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&in), &size);
+  return ntohs(in.sin_port);
+}
+
+// 127.0.0.2, 127.0.0.3, ... 127.0.0.253, 127.0.1.1, ...
+std::string candidate(int index) {
+  return "127.0." + std::to_string((index + 1) / 253) + "." + std::to_string((index + 1) % 253 + 1);
+}
+
+void send_all(int fd, const Bytes& bytes) {
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t count = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return;
+    sent += static_cast<std::size_t>(count);
+  }
+}
+
+std::uint32_t be32(const std::uint8_t* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+Bytes envelope(const Bytes& job) { return ZrBidi::SerializeAsPym4NetworkBidi(job); }
+
+ZrBidi::Pym4Job reply_job(const ZrBidi::Pym4Job& request, std::uint32_t jobId, std::vector<ZrBidi::Command> commands) {
+  ZrBidi::Pym4Job job;
+  job.start = request.start;
+  job.start.jobId = jobId;
+  job.end = request.end;
+  job.end.jobId = jobId;
+  job.commands = std::move(commands);
+  return job;
+}
+
+}  // namespace
+
+struct PrinterSimulator::Sockets {
+  Fd job;
+  Fd control;
+  Fd snmp;
+  Fd stop;
+};
+
+PrinterSimulator::PrinterSimulator(SimulatorOptions options)
+    : options_(std::move(options)),
+      replies_(default_reply_table()),
+      controlReplies_(default_control_replies()),
+      sockets_(std::make_unique<Sockets>()) {
+  const bool pick = options_.address.empty();
+  for (int attempt = 0; attempt < (pick ? kAddressCandidates : 1); ++attempt) {
+    const std::string address = pick ? candidate(attempt) : options_.address;
+    Fd job = bind_socket(SOCK_STREAM, address, options_.jobPort, options_.reuseAddress);
+    if (job.get() < 0) continue;
+    Fd control = bind_socket(SOCK_STREAM, address, options_.controlPort, options_.reuseAddress);
+    if (control.get() < 0) continue;
+    Fd snmp = bind_socket(SOCK_DGRAM, address, options_.snmpPort, options_.reuseAddress);
+    if (snmp.get() < 0 && errno == EACCES) snmp = bind_socket(SOCK_DGRAM, address, 0, false);
+    if (snmp.get() < 0) continue;
+    address_ = address;
+    snmpPort_ = bound_port(snmp.get());
+    sockets_->job = std::move(job);
+    sockets_->control = std::move(control);
+    sockets_->snmp = std::move(snmp);
+    break;
+  }
+  if (address_.empty()) throw std::runtime_error("printer simulator: no free loopback address");
+  // A refused port stays bound, so that no other simulator takes the address.
+  sockets_->stop.reset(eventfd(0, EFD_CLOEXEC));
+  if (options_.jobFault != JobFault::RefusedPort && listen(sockets_->job.get(), 8) == 0)
+    threads_.emplace_back([this] { ServeJobs(); });
+  if (options_.controlFault != ControlFault::RefusedPort && listen(sockets_->control.get(), 8) == 0)
+    threads_.emplace_back([this] { ServeControl(); });
+  threads_.emplace_back([this] { ServeSnmp(); });
+}
+
+PrinterSimulator::~PrinterSimulator() {
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = write(sockets_->stop.get(), &one, sizeof one);
+  for (std::thread& thread : threads_) thread.join();
+}
+
+std::string PrinterSimulator::snmp_host() const {
+  return snmp_on_standard_port() ? address_ : address_ + ":" + std::to_string(snmpPort_);
+}
+
+void PrinterSimulator::set_reply(std::uint16_t requestId, CommandReply reply) {
+  std::lock_guard guard(lock_);
+  replies_[requestId] = std::move(reply);
+}
+
+void PrinterSimulator::set_result_code(std::uint16_t requestId, std::uint32_t code) {
+  std::lock_guard guard(lock_);
+  pym::simulator::set_result_code(replies_[requestId].payload, code);
+}
+
+void PrinterSimulator::set_control_reply(std::uint16_t requestId, Bytes payload) {
+  std::lock_guard guard(lock_);
+  controlReplies_[requestId] = std::move(payload);
+}
+
+void PrinterSimulator::set_job_fault(JobFault fault) {
+  std::lock_guard guard(lock_);
+  options_.jobFault = fault;
+}
+
+void PrinterSimulator::set_control_fault(ControlFault fault) {
+  std::lock_guard guard(lock_);
+  options_.controlFault = fault;
+}
+
+void PrinterSimulator::set_layout(ReplyLayout layout) {
+  std::lock_guard guard(lock_);
+  options_.layout = layout;
+}
+
+void PrinterSimulator::set_device_id(std::optional<std::string> deviceId) {
+  std::lock_guard guard(lock_);
+  options_.deviceId = std::move(deviceId);
+}
+
+std::vector<ZrBidi::Pym4Job> PrinterSimulator::received_jobs() const {
+  std::lock_guard guard(lock_);
+  return jobs_;
+}
+
+std::vector<ControlRequestRecord> PrinterSimulator::received_control_requests() const {
+  std::lock_guard guard(lock_);
+  return controlRequests_;
+}
+
+std::size_t PrinterSimulator::snmp_requests() const {
+  std::lock_guard guard(lock_);
+  return snmpRequests_;
+}
+
+// Readable, or false once the simulator stops.
+bool PrinterSimulator::WaitReadable(int fd) const {
+  std::array<pollfd, 2> entries{{{fd, POLLIN, 0}, {sockets_->stop.get(), POLLIN, 0}}};
+  for (;;) {
+    const int result = poll(entries.data(), entries.size(), -1);
+    if (result < 0 && errno == EINTR) continue;
+    return result > 0 && entries[1].revents == 0 && entries[0].revents != 0;
+  }
+}
+
+bool PrinterSimulator::ReadExactly(int fd, std::uint8_t* data, std::size_t length) const {
+  std::size_t got = 0;
+  while (got < length) {
+    if (!WaitReadable(fd)) return false;
+    const ssize_t count = recv(fd, data + got, length - got, 0);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    got += static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
+void PrinterSimulator::WaitForClose(int fd) const {
+  std::array<std::uint8_t, 4096> sink;
+  while (WaitReadable(fd) && recv(fd, sink.data(), sink.size(), 0) > 0) {
+  }
+}
+
+void PrinterSimulator::ServeJobs() {
+  while (WaitReadable(sockets_->job.get())) {
+    Fd connection(accept4(sockets_->job.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    if (connection.get() >= 0) HandleJobConnection(connection.get());
+  }
+}
+
+void PrinterSimulator::ServeControl() {
+  while (WaitReadable(sockets_->control.get())) {
+    Fd connection(accept4(sockets_->control.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    if (connection.get() >= 0) HandleControlConnection(connection.get());
+  }
+}
+
+std::vector<Bytes> PrinterSimulator::JobReplies(const ZrBidi::Pym4Job& request) {
+  std::vector<ZrBidi::Command> commands;
+  JobFault fault;
+  ReplyLayout layout;
+  {
+    std::lock_guard guard(lock_);
+    fault = options_.jobFault;
+    layout = options_.layout;
+    for (const ZrBidi::Command& command : request.commands) {
+      const auto found = replies_.find(command.id);
+      if (found == replies_.end() || found->second.silent) continue;
+      commands.push_back({found->second.replyId, found->second.payload});
+    }
+  }
+  const std::uint32_t id = request.start.jobId;
+  std::vector<Bytes> sends;
+  if (fault == JobFault::OtherJobIdFirst) sends.push_back(envelope(reply_job(request, id + 1, commands).Serialize()));
+  if (fault == JobFault::DamagedJobFirst) {
+    Bytes damaged = reply_job(request, id, commands).Serialize();
+    for (std::size_t i = 0; i + 5 <= damaged.size(); ++i)
+      if (std::equal(std::begin(ZrBidi::kJobEndMagic), std::end(ZrBidi::kJobEndMagic), damaged.begin() + i))
+        damaged[i + 4] = '!';
+    sends.push_back(envelope(damaged));
+  }
+  if (layout == ReplyLayout::OneJob) {
+    sends.push_back(envelope(reply_job(request, id, commands).Serialize()));
+  } else if (layout == ReplyLayout::JobPerCommand) {
+    for (const ZrBidi::Command& command : commands) sends.push_back(envelope(reply_job(request, id, {command}).Serialize()));
+  } else {
+    Bytes jobs;
+    for (const ZrBidi::Command& command : commands) {
+      const Bytes one = reply_job(request, id, {command}).Serialize();
+      jobs.insert(jobs.end(), one.begin(), one.end());
+    }
+    sends.push_back(envelope(jobs));
+  }
+  if (fault == JobFault::StrayBytesBeforeEnvelope) sends.front().insert(sends.front().begin(), {0x00, 0x40, 0x13, 0x37});
+  if (fault == JobFault::TruncatedPayload) {
+    // Cut inside the first reply command's payload.
+    Bytes& last = sends.back();
+    const std::size_t cut = ZrBidi::kNetworkBidiHeaderSize + ZrBidi::kJobPreambleSize +
+                            ZrBidi::kJobStartRecordSize + ZrBidi::kCommandHeaderSize + 2;
+    if (last.size() > cut) last.resize(cut);
+  }
+  return sends;
+}
+
+void PrinterSimulator::HandleJobConnection(int fd) {
+  std::array<std::uint8_t, ZrBidi::kNetworkBidiHeaderSize> header{};
+  if (!ReadExactly(fd, header.data(), header.size()) || header[0] != '@' || header[1] != '@') return;
+  const std::uint32_t length = be32(header.data() + 4);
+  if (length > kMaxRequestSize) return;
+  Bytes job(length);
+  if (!ReadExactly(fd, job.data(), job.size())) return;
+  const std::vector<ZrBidi::Pym4Job> parsed = ZrBidi::ParsePym4Job(job);
+  if (parsed.empty()) return;
+  JobFault fault;
+  {
+    std::lock_guard guard(lock_);
+    jobs_.push_back(parsed.front());
+    fault = options_.jobFault;
+  }
+  if (fault == JobFault::EarlyClose) return;
+  if (fault != JobFault::Silence)
+    for (const Bytes& bytes : JobReplies(parsed.front())) send_all(fd, bytes);
+  if (fault == JobFault::TruncatedPayload) return;
+  WaitForClose(fd);
+}
+
+void PrinterSimulator::HandleControlConnection(int fd) {
+  std::array<std::uint8_t, 8> header{};
+  if (!ReadExactly(fd, header.data(), header.size()) || header[0] != '@' || header[1] != '@') return;
+  const auto identifier = static_cast<std::uint16_t>(header[2] << 8 | header[3]);
+  const std::uint32_t length = be32(header.data() + 4);
+  if (length > kMaxRequestSize) return;
+  Bytes payload(length);
+  if (!ReadExactly(fd, payload.data(), payload.size())) return;
+  ControlFault fault;
+  Bytes reply;
+  {
+    std::lock_guard guard(lock_);
+    controlRequests_.push_back({identifier, payload});
+    fault = options_.controlFault;
+    const auto found = controlReplies_.find(identifier);
+    reply = found != controlReplies_.end() ? found->second : default_control_payload();
+  }
+  if (fault == ControlFault::EarlyClose) return;
+  if (fault == ControlFault::Silence) {
+    WaitForClose(fd);
+    return;
+  }
+  const auto replyId = static_cast<std::uint16_t>(identifier + 0x100 + (fault == ControlFault::WrongReplyId ? 1 : 0));
+  Bytes frame;
+  if (fault == ControlFault::StrayBytesBeforeFrame) frame = {0x40, 0x00, 0x13};
+  const auto size = static_cast<std::uint32_t>(reply.size());
+  frame.insert(frame.end(), {'@', '@', static_cast<std::uint8_t>(replyId >> 8), static_cast<std::uint8_t>(replyId),
+                             static_cast<std::uint8_t>(size >> 24), static_cast<std::uint8_t>(size >> 16),
+                             static_cast<std::uint8_t>(size >> 8), static_cast<std::uint8_t>(size)});
+  frame.insert(frame.end(), reply.begin(), reply.end());
+  if (fault == ControlFault::TruncatedPayload) frame.resize(frame.size() - reply.size() / 2 - 1);
+  send_all(fd, frame);
+  if (fault == ControlFault::TruncatedPayload) return;
+  WaitForClose(fd);
+}
+
+void PrinterSimulator::ServeSnmp() {
+  const std::optional<Bytes> deviceIdOid = encode_oid(ZrBidi::mac::kDeviceIdOid);
+  std::array<std::uint8_t, 2048> datagram;
+  while (WaitReadable(sockets_->snmp.get())) {
+    sockaddr_in from{};
+    socklen_t size = sizeof from;
+    const ssize_t count = recvfrom(sockets_->snmp.get(), datagram.data(), datagram.size(), 0,
+                                   reinterpret_cast<sockaddr*>(&from), &size);
+    if (count <= 0) continue;
+    const auto request = parse_snmp_get(std::span(datagram).first(static_cast<std::size_t>(count)));
+    std::optional<std::string> text;
+    {
+      std::lock_guard guard(lock_);
+      ++snmpRequests_;
+      if (!request || request->community != options_.community) continue;  // agents ignore other communities
+      if (request->oid == deviceIdOid) text = options_.deviceId;
+    }
+    const Bytes response = build_snmp_response(*request, text);
+    sendto(sockets_->snmp.get(), response.data(), response.size(), 0, reinterpret_cast<const sockaddr*>(&from), size);
+  }
+}
+
+}  // namespace pym::simulator

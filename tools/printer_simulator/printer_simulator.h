@@ -1,0 +1,109 @@
+#pragma once
+// A simulated printer on one loopback address: the print port (TCP 48000, jobs in the
+// "@@" envelope), the control port (TCP 48001) and the SNMP device ID (UDP 161), with
+// faults to inject. Traffic stays on loopback; each test takes its own address.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "bidi/pym4_job.h"
+#include "tools/printer_simulator/reply_table.h"
+
+namespace pym::simulator {
+
+enum class JobFault {
+  None,
+  OtherJobIdFirst,           // a reply job of another job id comes first
+  StrayBytesBeforeEnvelope,  // bytes before the reply's "@@"
+  TruncatedPayload,          // the reply is cut inside its payload, then the connection closes
+  EarlyClose,                // the request is read, then the connection closes
+  RefusedPort,               // the port is held but refuses connections
+  Silence,                   // the request is read and never answered
+  DamagedJobFirst,           // an envelope with a damaged job comes first
+};
+
+enum class ControlFault { None, StrayBytesBeforeFrame, TruncatedPayload, EarlyClose, RefusedPort, Silence, WrongReplyId };
+
+enum class ReplyLayout {
+  OneJob,             // every reply command in one job
+  JobPerCommand,      // one job, in its own envelope, per reply command
+  JobsInOneEnvelope,  // one job per reply command, all in one envelope
+};
+
+inline constexpr char kDefaultDeviceId[] = "MFG:Tessary;MDL:ZR-PYM6SP;CMD:PYM4;CLS:PRINTER;";
+
+struct SimulatorOptions {
+  std::string address;  // empty: the first free address from 127.0.0.2 on
+  std::uint16_t jobPort = 48000;
+  std::uint16_t controlPort = 48001;
+  std::uint16_t snmpPort = 161;  // a free port instead when 161 cannot be bound (no root)
+  bool reuseAddress = false;     // for a simulator started by hand, restarted at once
+  std::string community = "public";
+  std::optional<std::string> deviceId = std::string(kDefaultDeviceId);  // none: noSuchObject
+  JobFault jobFault = JobFault::None;
+  ControlFault controlFault = ControlFault::None;
+  ReplyLayout layout = ReplyLayout::OneJob;
+};
+
+struct ControlRequestRecord {
+  std::uint16_t identifier = 0;
+  Bytes payload;
+};
+
+class PrinterSimulator {
+ public:
+  explicit PrinterSimulator(SimulatorOptions options = {});
+  ~PrinterSimulator();
+  PrinterSimulator(const PrinterSimulator&) = delete;
+  PrinterSimulator& operator=(const PrinterSimulator&) = delete;
+
+  const std::string& address() const { return address_; }
+  // The host text that reaches the SNMP agent: the address, with ":port" off UDP 161.
+  std::string snmp_host() const;
+  bool snmp_on_standard_port() const { return snmpPort_ == 161; }
+
+  void set_reply(std::uint16_t requestId, CommandReply reply);
+  void set_result_code(std::uint16_t requestId, std::uint32_t code);
+  void set_control_reply(std::uint16_t requestId, Bytes payload);
+  void set_job_fault(JobFault fault);
+  void set_control_fault(ControlFault fault);
+  void set_layout(ReplyLayout layout);
+  void set_device_id(std::optional<std::string> deviceId);
+
+  std::vector<ZrBidi::Pym4Job> received_jobs() const;
+  std::vector<ControlRequestRecord> received_control_requests() const;
+  std::size_t snmp_requests() const;
+
+ private:
+  struct Sockets;
+  void ServeJobs();
+  void ServeControl();
+  void ServeSnmp();
+  void HandleJobConnection(int fd);
+  void HandleControlConnection(int fd);
+  bool WaitReadable(int fd) const;
+  bool ReadExactly(int fd, std::uint8_t* data, std::size_t length) const;
+  void WaitForClose(int fd) const;
+  std::vector<Bytes> JobReplies(const ZrBidi::Pym4Job& request);
+
+  mutable std::mutex lock_;
+  SimulatorOptions options_;
+  ReplyTable replies_;
+  ControlReplyTable controlReplies_;
+  std::vector<ZrBidi::Pym4Job> jobs_;
+  std::vector<ControlRequestRecord> controlRequests_;
+  std::size_t snmpRequests_ = 0;
+
+  std::string address_;
+  std::uint16_t snmpPort_ = 0;
+  std::unique_ptr<Sockets> sockets_;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace pym::simulator

@@ -1,0 +1,93 @@
+#include "tools/printer_simulator/reply_table.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "bidi/commands/command_catalogue.h"
+
+namespace pym::simulator {
+namespace {
+
+namespace catalogue = ZrBidi::commands::catalogue;
+
+constexpr std::uint16_t kLogRequest = 0x23;
+constexpr std::uint16_t kLogPiece = 0x06;
+constexpr std::uint16_t kPartsLogRequest = 0x97;
+constexpr std::uint16_t kPartsLogReply = 0x61;
+constexpr std::uint16_t kLoadEepromRequest = 0x1C;
+constexpr std::uint16_t kLoadEepromReply = 0x07;
+constexpr std::uint16_t kStoreEepromRequest = 0x17;
+constexpr std::uint16_t kStoreEepromReply = 0x09;
+constexpr std::uint16_t kPartsLogControlRequest = 11;
+constexpr std::size_t kPartsLogHeaderSize = 36;
+
+void put_be32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
+  if (bytes.size() < offset + 4) bytes.resize(offset + 4);
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+Bytes log_piece() {
+  const std::size_t length = std::strlen(kSimulatedLog);
+  Bytes payload(16 + length, 0);
+  put_be32(payload, 8, static_cast<std::uint32_t>(length));
+  payload[12] = 1;  // the last piece
+  std::memcpy(payload.data() + 16, kSimulatedLog, length);
+  return payload;
+}
+
+Bytes parts_log() {
+  const std::size_t length = std::strlen(kSimulatedLog);
+  Bytes payload(kPartsLogHeaderSize + length, 0);
+  std::memcpy(payload.data() + 4, kSimulatedDigits, 18);
+  std::memcpy(payload.data() + 24, kSimulatedSerial, std::strlen(kSimulatedSerial));
+  std::memcpy(payload.data() + kPartsLogHeaderSize, kSimulatedLog, length);
+  return payload;
+}
+
+}  // namespace
+
+void set_result_code(Bytes& payload, std::uint32_t code) { put_be32(payload, 0, code); }
+
+ReplyTable default_reply_table() {
+  ReplyTable table;
+  for (const ZrBidi::commands::CommandDefinition& entry : {
+           catalogue::UpdateFiringAdjustment, catalogue::UpdateFiringAdjustmentWithIndex, catalogue::UpdateVRating,
+           catalogue::UpdateVRatingWithIndex, catalogue::UpdateVRatingAdjustment,
+           catalogue::UpdatePrintHeadSeialNumber, catalogue::UpdatePrintHeadSeialNumberWithIndex,
+           catalogue::UpdateWhiteColorAlignment, catalogue::UpdateWhiteSpecialAlignment,
+           catalogue::UpdateSameHeadsAlignment, catalogue::ExecuteCarriageSpeedAdjustment,
+           catalogue::UpdateCarriageRoundTripMisalignmentCorrection,
+           catalogue::UpdateBeltPitchPrintHeadLengthCorrection, catalogue::PushButton,
+           catalogue::UpdateCirculationSchedule, catalogue::FetchCirculationSchedule,
+           catalogue::UpdateHumidifySchedule, catalogue::FetchHumidifySchedule, catalogue::UpdateHumidifyExtension,
+           catalogue::FetchHumidifyExtension, catalogue::UpdateIpAddressConfiguration,
+           catalogue::FetchIpAddressConfiguration, catalogue::UpdateIpv4Address, catalogue::UpdateHostName,
+           catalogue::FetchHostName, catalogue::FetchIdentifiers, catalogue::FetchFirmwareVersion,
+           catalogue::ExecuteMaintenanceMode, catalogue::StartPrint, catalogue::FetchRealtimeStatus,
+           catalogue::FetchRealtimeStatusEx, catalogue::FetchRealtimeStatusPym6, catalogue::FetchRealtimeStatusPym6Sp,
+           catalogue::FetchLiveStatus, catalogue::FetchLiveStatusPym6, catalogue::FetchLiveStatusPym6Sp,
+           catalogue::FetchInkCartridgeStatus, catalogue::UpdatePolyesterPrintingExpirationTime,
+           catalogue::FetchPolyesterPrintingExpirationTime, catalogue::AdjustPlatenHeight,
+           catalogue::DrivePlatenUnit, catalogue::UpdateLocalTime, catalogue::FetchLocalTime,
+           catalogue::ListEepromBlocks}) {
+    table[entry.requestId] = CommandReply{entry.responseId, Bytes(kDefaultPayloadSize, 0)};
+  }
+  // Firmware images are answered by the maintenance-mode reply alone.
+  table[catalogue::UpdateFirmwarePymCommand.requestId] = CommandReply{0, {}, true};
+  table[kLogRequest] = CommandReply{kLogPiece, log_piece()};
+  table[kPartsLogRequest] = CommandReply{kPartsLogReply, parts_log()};
+  // An empty block: length 0 and a word sum of 0.
+  table[kLoadEepromRequest] = CommandReply{kLoadEepromReply, Bytes(kDefaultPayloadSize, 0)};
+  table[kStoreEepromRequest] = CommandReply{kStoreEepromReply, Bytes(16, 0)};
+  return table;
+}
+
+Bytes default_control_payload() { return Bytes(kDefaultPayloadSize, 0); }
+
+ControlReplyTable default_control_replies() {
+  ControlReplyTable table;
+  table[kPartsLogControlRequest] = parts_log();
+  return table;
+}
+
+}  // namespace pym::simulator
