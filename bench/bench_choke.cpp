@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +15,13 @@ namespace {
 
 constexpr int kWidth = 9600;
 constexpr int kLines = 600;
+
+// The choke's own processor time: a shared machine stretches wall time.
+double thread_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
 
 void BM_ChokeBand(benchmark::State& state) {
   const int radius = static_cast<int>(state.range(0));
@@ -37,13 +44,13 @@ void BM_ChokeBand(benchmark::State& state) {
       std::copy_n(colour.data() + static_cast<std::size_t>(k) * kWidth, kWidth, band[k].wordPlanes[0]);
       std::copy_n(white.data() + static_cast<std::size_t>(k) * kWidth, kWidth, band[k].wordPlanes[1]);
     }
-    const auto start = std::chrono::steady_clock::now();
+    const double start = thread_seconds();
     for (int k = 0; k < lines; ++k) {
       choke->AddLine(&band[k]);
       if (k >= radius) choke->Cut(&band[k - radius]);
     }
     benchmark::ClobberMemory();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(thread_seconds() - start);
   }
   state.SetLabel("time per 600-line band, radius " + std::to_string(radius));
 }
