@@ -115,13 +115,24 @@ int process_band(VQImgProcessParam& p, const std::uint8_t* pixels, const std::ui
   if (p.preview) VQMakePreview(p.preview, in.rgb, in.mask, special, firstLine, band.lines);
 
   _MAKE_NLINE_PARAM* driver = p.bandDriver;
-  r = VQMake_N_BlockData_CMYK(driver, in.rgb, in.mask, special, firstLine, band.lines,
-                              p.colourLines.get(), colourFlag);
-  if (r >= 0) r = VQMake_N_BlockData_Cut(driver, p.colourLines.get(), p.chokedLines.get(), band.lines);
-  if (r >= 0)
+  {
+    pym::StageTimer timer(p.times.colour);
+    r = VQMake_N_BlockData_CMYK(driver, in.rgb, in.mask, special, firstLine, band.lines,
+                                p.colourLines.get(), colourFlag);
+  }
+  if (r < 0) return r;
+  {
+    pym::StageTimer timer(p.times.choke);
+    r = VQMake_N_BlockData_Cut(driver, p.colourLines.get(), p.chokedLines.get(), band.lines);
+  }
+  if (r < 0) return r;
+  {
+    pym::StageTimer timer(p.times.halftone);
     r = VQMake_N_BlockData_Bin(driver, p.chokedLines.get(), p.halftonedLines.get(), band.lines,
                                RESOLUTION{p.output.resolutionX, p.output.resolutionY});
+  }
   if (r < 0) return r;
+  pym::StageTimer timer(p.times.lineOutput);
   return emit_lines(p, halftoned_line_count(band.lines, p.output.resolutionY), whiteChannels);
 }
 

@@ -2,6 +2,7 @@
 // Inside of a pipeline handle, for the side-file maker and for tests and benchmarks
 // that choose the number of worker threads.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,16 @@
 struct _MAKE_NLINE_PARAM;
 struct _SET_NLINE_PARAM;
 struct _APPLY_TRANS_FILE_PARAM;
+
+namespace pym {
+// Seconds spent in each stage of the band calls, for benchmarks.
+struct PipelineStageTimes {
+  double colour = 0;
+  double choke = 0;
+  double halftone = 0;
+  double lineOutput = 0;
+};
+}  // namespace pym
 
 struct VQImgProcessParam {
   _MAKE_NLINE_PARAM* bandDriver = nullptr;
@@ -41,6 +52,7 @@ struct VQImgProcessParam {
   pym::LineOrderingBuffer colourLines;
   pym::LineOrderingBuffer chokedLines;
   pym::LineOrderingBuffer halftonedLines;
+  pym::PipelineStageTimes times;
 };
 
 namespace pym {
@@ -50,5 +62,20 @@ void* pipeline_main_writer(void* pipeline);
 // Threads a band call may use (1 to 8; the output does not depend on it).
 void set_pipeline_workers(void* pipeline, int workers);
 void set_pipeline_thread_starter(void* pipeline, ThreadStarter start);
+
+// Adds the seconds since it was made to its counter when it goes out of scope.
+class StageTimer {
+ public:
+  explicit StageTimer(double& seconds) : seconds_(seconds), start_(std::chrono::steady_clock::now()) {}
+  ~StageTimer() {
+    seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+  StageTimer(const StageTimer&) = delete;
+  StageTimer& operator=(const StageTimer&) = delete;
+
+ private:
+  double& seconds_;
+  std::chrono::steady_clock::time_point start_;
+};
 
 }  // namespace pym

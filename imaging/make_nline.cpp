@@ -206,16 +206,14 @@ int VQMake_N_BlockData_Bin(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,
       }
     return 0;
   };
-  // The white group first: it is the calling thread's, whose failure the caller hears
-  // first; every group's failure reaches the caller.
+  // One task a plane: every plane keeps its own halftoning state, so the split does not
+  // change the dots, and more planes can run at once than the K/Y, C/M, S1/S2 and white
+  // groups allow. The white plane first: it is the calling thread's.
   std::vector<Task> groups;
-  if (r.withWhite && r.inkNum > r.colorNum)
-    groups.emplace_back([&group, &r] { return group(r.colorNum, r.inkNum - 1); });
-  if (r.withColour) {
-    groups.emplace_back([&group] { return group(0, 1); });
-    groups.emplace_back([&group] { return group(2, 3); });
-  }
-  if (r.specialInks && r.colorNum >= 6) groups.emplace_back([&group] { return group(4, 5); });
+  if (r.withWhite)
+    for (int p = r.colorNum; p < r.inkNum; ++p) groups.emplace_back([&group, p] { return group(p, p); });
+  const int colourPlanes = !r.withColour ? 0 : r.specialInks ? std::min(r.colorNum, 6) : std::min(r.colorNum, 4);
+  for (int p = 0; p < colourPlanes; ++p) groups.emplace_back([&group, p] { return group(p, p); });
   return first_failure(pym::run_tasks(groups, r.workers, r.startThread));
 }
 
