@@ -102,6 +102,9 @@ int end_page(VQImgProcessParam& p, std::int8_t whiteChannels) {
   void* main = p.writers[0];
   int r = write_rest_lines(p, whiteChannels);
   if (r < 0) return r;
+  // Without layers (a side-file run) the main output is the side file: a dot-count
+  // record after its rows would stop every later reader that reads past the last row.
+  if (p.layerCount == 0) return r;
   if (p.layerCount > 0 && p.output.previewMode == 1) {
     r = VQSendPreviewCmd(main, p.preview, &p.previewSize);
     if (r < 0) return r;

@@ -453,10 +453,11 @@ TEST_F(Pipeline, SideFileMadeThroughThePipelineAndAppliedInTheNextJob) {
   ASSERT_EQ(err, 0);
   MAKE_TRANS_FILE_PARAM* maker = OpenVQMakeTransFileParam(h, kWidth, 1, 0, &err);
   ASSERT_EQ(err, 0);
-  // Left half of the square transparent (mask 0): rows padded to 4 bytes.
+  // Left half of the square transparent (mask 0): rows padded to 4 bytes. The mask ends
+  // halfway down the page, so the next run reads past the side file's last row.
   const std::size_t stride = (3 * kWidth + 3) & ~3u;
   Bytes maskRgb(stride * kHeight, 255);
-  for (int y = 0; y < kHeight; ++y)
+  for (int y = 0; y < kHeight / 2; ++y)
     for (int x = 0; x < kSquareX + kSquareW / 2; ++x)
       for (int c = 0; c < 3; ++c) maskRgb[stride * y + 3 * x + c] = 0;
   BandHeader header;
