@@ -1,0 +1,18 @@
+#pragma once
+// The one way the library writes its JSON results: compact, keys sorted by the map,
+// non-ASCII bytes as they are, invalid UTF-8 refused with the library's type error.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace ZrBidi {
+
+inline std::string DumpJson(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
+}
+
+template <typename Record>
+std::string JsonText(const Record& record) {
+  return DumpJson(nlohmann::json(record));
+}
+
+}  // namespace ZrBidi
