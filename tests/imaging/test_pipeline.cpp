@@ -12,6 +12,7 @@
 #include "imaging/img_process.h"
 #include "imaging/img_process_param.h"
 #include "imaging/layer_table.h"
+#include "imaging/set_nline.h"
 #include "imaging/trans_file.h"
 #include "imaging/vq_autosetting.h"
 #include "jobfile/byte_order.h"
@@ -496,6 +497,30 @@ TEST_F(Pipeline, SideFileMadeThroughThePipelineAndAppliedInTheNextJob) {
   const Bytes page = test_page();
   EXPECT_EQ(VQImgProcess(h, page.data(), &header, 0, 0, 1), VQTRANS_BAD_ROW_HEADER);
   EXPECT_EQ(CloseVQImgProcessParam(h), 0);
+}
+
+TEST_F(Pipeline, DotCountsTimesPassesSaturateAtTheRecordsRange) {
+  JobSpec spec;
+  spec.option = pymtest::make_option({{"ink", PYM6SP_INK_COLOR_ONLY}});
+  PRINT_INFO print;
+  OUTPUT_INFO output;
+  records_for(spec, print, output);
+  pymtest::MemorySink sink;
+  int err = 0;
+  void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
+  ASSERT_EQ(err, 0);
+  auto* p = static_cast<VQImgProcessParam*>(h);
+  p->lineOutputs[0]->dotCounters[0] = 1500000000;  // a 24x24 platen at 1200 dpi, nearly
+  p->lineOutputs[0]->dotCounters[3] = 7;
+  p->passes[0] = 4;
+  ASSERT_EQ(VQEndPage(h, 0), 0);
+  ASSERT_EQ(CloseVQImgProcessParam(h), 0);
+  const auto records = pymtest::split_job(sink.main());
+  const JobRecord* dots = find(records, vq::code::kDotCounts);
+  ASSERT_NE(dots, nullptr);
+  EXPECT_EQ(pym::load_be32(dots->payload.data() + vq::dot_entry::kLarge), 0x7FFFFFFFu);
+  // Y (slot 1) stands in the record's fourth entry.
+  EXPECT_EQ(pym::load_be32(dots->payload.data() + 3 * vq::dot_entry::kSize + vq::dot_entry::kLarge), 28u);
 }
 
 TEST_F(Pipeline, NullHandleCodes) {
