@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <functional>
+#include <new>
+#include <optional>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "bidi/commands/firmware_versions.h"
 #include "bidi/commands/local_time.h"
 #include "bidi/commands/polyester_expiration.h"
+#include "bidi/communications/transport_exceptions.h"
 #include "bidi/control/ink_cartridge_status.h"
 #include "bidi/json_text.h"
 #include "bidi/realtime_status.h"
@@ -771,4 +775,104 @@ TEST(CInterfaceQueues, NetworkQueueReachesThePrinterByItsDeviceUriUntilItIsDelet
   EXPECT_EQ(err.code, 1001);
   EXPECT_EQ(sim.received_jobs().size(), 1u);
   zrbidi_close_printer(printer);
+}
+
+namespace {
+
+// A printer whose every connector request runs `make`, to raise any failure at will.
+class FailingPrinter : public Printer {
+ public:
+  explicit FailingPrinter(std::function<std::unique_ptr<communications::Connector>()> make) : make_(std::move(make)) {}
+  const std::optional<std::string>& PrinterName() const override { return name_; }
+  std::unique_ptr<communications::Connector> CreateConnector() const override { return make_(); }
+
+ private:
+  std::function<std::unique_ptr<communications::Connector>()> make_;
+  std::optional<std::string> name_;
+};
+
+struct MappingCase {
+  const char* name;
+  std::function<void()> raise;
+  std::int32_t code;
+  const char* what;
+};
+
+class ExceptionMapping : public ::testing::TestWithParam<MappingCase> {};
+
+}  // namespace
+
+TEST_P(ExceptionMapping, EveryKindBecomesItsRecord) {
+  zrbidi_printer_tag handle(std::make_unique<FailingPrinter>([] {
+    GetParam().raise();
+    return std::unique_ptr<communications::Connector>();
+  }));
+  zrbidi_error_tag err{0, nullptr};
+  EXPECT_EQ(zrbidi_fetch_identifiers(&handle, &err), nullptr);
+  EXPECT_EQ(err.code, GetParam().code);
+  if (GetParam().what == nullptr)
+    EXPECT_EQ(err.what, nullptr);
+  else
+    EXPECT_STREQ(err.what, GetParam().what);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExceptionMapping,
+    ::testing::Values(
+        MappingCase{"out_of_memory", [] { throw std::bad_alloc(); }, 1007, nullptr},
+        MappingCase{"library_error", [] { throw Error::IncorrectResponse("short reply"); }, 1006, "short reply"},
+        MappingCase{"printer_code", [] { throw Error::FromResponseCode(0x80000001u); },
+                    static_cast<std::int32_t>(0x80000001u), nullptr},
+        MappingCase{"system_error", [] { throw std::system_error(std::make_error_code(std::errc::io_error)); }, 1010,
+                    nullptr},
+        MappingCase{"transport_timeout", [] { throw communications::TimeoutException("Timeout: no data."); }, -1,
+                    "Unexpected exception was thrown"},
+        MappingCase{"anything_else", [] { throw 42; }, -1, "Unexpected exception was thrown"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CInterfaceConnector, InterfaceOfNeitherKindIsUnknown) {
+  class OddConnector : public ZrBidi::testing::ScriptedConnector {
+   public:
+    using ScriptedConnector::ScriptedConnector;
+    int Interface() const override { return 7; }
+  };
+  auto script = std::make_shared<ZrBidi::testing::Script>();
+  zrbidi_printer_tag handle(
+      std::make_unique<FailingPrinter>([script] { return std::make_unique<OddConnector>(script); }));
+  zrbidi_error_tag err{0, nullptr};
+  EXPECT_EQ(zrbidi_get_connection_interface(&handle, &err), 0);
+  EXPECT_EQ(err.code, 1002);
+  EXPECT_STREQ(err.what, "Unknown interface");
+  EXPECT_TRUE(script->requests.empty());
+}
+
+TEST_F(CInterface, TextThatIsNotUtf8IsRefusedWhenWrittenAsJson) {
+  Bytes identifiers(48, 0);
+  identifiers[22] = 0xFF;
+  Reply(catalogue::FetchIdentifiers, identifiers);
+  EXPECT_EQ(zrbidi_fetch_identifiers(printer, &err), nullptr);
+  EXPECT_EQ(err.code, -1);
+  EXPECT_STREQ(err.what, "Unexpected exception was thrown");
+}
+
+TEST_F(CInterface, PartsLogHeaderAloneAndARefusedHeader) {
+  Bytes header(36, 0);
+  std::memcpy(header.data() + 24, "S1", 2);
+  sim.set_control_reply(11, header);
+  Collected log;
+  EXPECT_EQ(Take(zrbidictrl_fetch_parts_log(printer, 0, 0, Collect, &log, &err)),
+            R"({"digits_18_code":"","log_size":0,"serial_number":"S1"})");
+  EXPECT_EQ(log.calls, 1);
+  EXPECT_TRUE(log.endedWithNull);
+
+  header.insert(header.end(), {'l', 'o', 'g'});
+  PutBe32(header, 0, 3);
+  sim.set_control_reply(11, header);
+  sim.set_reply(0x97, CommandReply{0x61, header});
+  Collected refused;
+  EXPECT_EQ(zrbidictrl_fetch_parts_log(printer, 0, 0, Collect, &refused, &err), nullptr);
+  EXPECT_EQ(err.code, 3);
+  EXPECT_EQ(zrbidi_fetch_parts_log(printer, 0, 0, Collect, &refused, &err), nullptr);
+  EXPECT_EQ(err.code, 3);
+  EXPECT_EQ(refused.calls, 0);
 }
