@@ -23,7 +23,13 @@ class VqpInput {
   std::size_t read(void* out, std::size_t n);
   // Reads exactly n bytes, false at the end of the file.
   bool read_exact(void* out, std::size_t n) { return read(out, n) == n; }
-  bool read_byte(std::uint8_t& b) { return read(&b, 1) == 1; }
+  bool read_byte(std::uint8_t& b) {
+    if (buff_cnt_ < buff_max_) {  // the common case, one byte from the buffer
+      b = buff_file_[buff_cnt_++];
+      return true;
+    }
+    return read(&b, 1) == 1;
+  }
   // Passes over n bytes; false when the file ends first.
   bool skip(std::uint64_t n);
 
