@@ -6,6 +6,7 @@ packages=(
   libplist-dev libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev nlohmann-json3-dev
   libcups2-dev libcupsimage2-dev libsnmp-dev libusb-1.0-0-dev
+  cups-daemon cups-client
   liblcms2-dev
 )
 missing=()
