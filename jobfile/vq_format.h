@@ -103,6 +103,10 @@ inline constexpr std::uint16_t kAltRasterK = 0x0093;
 inline constexpr std::uint16_t kAltRasterY = 0x0094;
 inline constexpr std::uint16_t kAltRasterC = 0x0095;
 inline constexpr std::uint16_t kAltRasterM = 0x0096;
+// Records that job sending adds behind the job name.
+inline constexpr std::uint16_t kFileName = 0x0021;
+inline constexpr std::uint16_t kSenderEnvironment = 0x0075;
+inline constexpr std::uint16_t kSendValue = 0x008D;
 }  // namespace code
 
 constexpr bool is_raster_code(std::uint16_t c) {

@@ -1,0 +1,63 @@
+#pragma once
+// The cache folders where file-output jobs are handed to the job-file viewer. They are
+// shared by every user (the library's callers, the print system's user, the viewer), who
+// delete and move each other's files there, so they are open to all; files are created
+// exclusively and never through a symbolic link, and modes are changed on the open
+// descriptor only.
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pym {
+
+// Environment setting that replaces "/Library/Caches/", the parent of the cache folders.
+inline constexpr const char* kCacheRootSetting = "PYM6SP_CACHE_ROOT";
+
+// "/Library/Caches/" or the setting's folder, ending in "/".
+std::string cache_root();
+// The cache folder of one model, "<root>com.tessary.<model>/" (model "pym6sp", "pym6", ...).
+std::string cache_folder(std::string_view model);
+
+// A job file being written into a cache folder.
+class CacheFile {
+ public:
+  CacheFile(const CacheFile&) = delete;
+  CacheFile& operator=(const CacheFile&) = delete;
+  ~CacheFile();
+
+  // Creates "<folder><stamp>.<extension>" in `folder`, made with mode 0777 when it does
+  // not exist yet; a name that exists takes the next free stamp. Null on failure, also
+  // when the folder is a symbolic link.
+  static std::unique_ptr<CacheFile> create(const std::string& folder, std::time_t stamp,
+                                           std::string_view extension);
+
+  std::FILE* stream() const { return stream_; }
+  const std::string& path() const { return path_; }
+  // The stamp the name was made from (the next free one after the one asked for).
+  std::time_t stamp() const { return stamp_; }
+  // Closes the file and gives it mode 0777, the viewer's sign that it is complete.
+  // False when the last bytes could not be written.
+  bool finish();
+  // Closes and removes the file, so no viewer ever opens an incomplete job.
+  void discard();
+
+ private:
+  struct Key {};
+
+ public:
+  CacheFile(Key, int folder, std::FILE* stream, std::time_t stamp, std::string name,
+            std::string path);
+
+ private:
+  void close_stream();
+
+  int folder_;
+  std::FILE* stream_;
+  std::time_t stamp_;
+  std::string name_;
+  std::string path_;
+};
+
+}  // namespace pym
