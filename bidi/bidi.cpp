@@ -18,9 +18,10 @@
 #include "bidi/realtime_status_pym6.h"
 
 namespace ZrBidi {
-namespace {
 
 using namespace exchange;
+
+namespace {
 
 // The whole status payload, first byte (the result) included, once the printer accepted.
 template <typename StatusCommand>

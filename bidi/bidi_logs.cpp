@@ -7,9 +7,10 @@
 #include "bidi/json_text.h"
 
 namespace ZrBidi {
-namespace {
 
 using namespace exchange;
+
+namespace {
 
 constexpr std::uint32_t kPartsLogReplyId = 0x61;
 constexpr std::uint32_t kPartsLogPym6ReplyId = 0x70;

@@ -485,6 +485,18 @@ TEST_F(CInterface, PartsLogOverThePrintPortAndTheControlPort) {
 }
 
 TEST_F(CInterface, PartsLogOfTheSixColourModelsTakesItsOwnReply) {
+  Bytes header(36, 0);
+  std::memcpy(header.data() + 24, "SIX", 3);
+  header.insert(header.end(), {'p', 'y', 'm', '6'});
+  sim.set_reply(0x97, CommandReply{0x70, header});
+  Collected six;
+  EXPECT_EQ(Take(zrbidi_fetch_parts_log_pym6(printer, 0, 0, Collect, &six, &err)),
+            R"({"digits_18_code":"","log_size":4,"serial_number":"SIX"})");
+  EXPECT_EQ(six.data, "pym6");
+  EXPECT_EQ(Take(zrbidi_fetch_parts_log(printer, 0, 0, Collect, &six, &err)),
+            R"({"digits_18_code":"","log_size":0,"serial_number":""})");
+
+  sim.set_reply(0x97, CommandReply{0x61, header});
   Collected log;
   // The simulator answers with the first family's reply id: nothing for this one.
   EXPECT_EQ(Take(zrbidi_fetch_parts_log_pym6(printer, 0, 0, Collect, &log, &err)),
@@ -659,6 +671,14 @@ TEST_F(CInterface, EmptyPrintDataIsSentAsEightZeroBytes) {
   zrbidi_start_print(printer, nullptr, 0, &err);
   EXPECT_EQ(err.code, 0);
   EXPECT_EQ(SentPayload(), Bytes(8, 0));
+}
+
+TEST_F(CInterface, FetchIpv4AddressSendsNothing) {
+  const zrbidi_ipv4_address_set_tag none = zrbidi_fetch_ipv4_address(printer, &err);
+  EXPECT_EQ(err.code, -1);
+  EXPECT_STREQ(err.what, "not implemented");
+  EXPECT_EQ(none.address | none.subnet_mask | none.default_gateway, 0u);
+  EXPECT_TRUE(sim.received_jobs().empty());
 }
 
 TEST_F(CInterface, NullErrorRecordIsAccepted) {
