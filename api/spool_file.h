@@ -1,0 +1,21 @@
+#pragma once
+// The temporary image file's writer side of the mode handshake: a record is appended
+// only while the file's mode is 0222, and the mode is 0444 again once the record is
+// written and flushed, so a reader that sees 0444 sees whole records.
+#include <cstdint>
+#include <cstdio>
+#include <span>
+
+#include "api/print_handle.h"
+
+namespace pym::spool {
+
+// Marks the (empty) file ready for the reader.
+bool mark_ready(std::FILE* file);
+// Appends one band. Null pixels are written as blank lines (white RGB, transparent
+// RGBA). False on a short write; the mode then stays 0222.
+bool append_band(std::FILE* file, const SPOOL_BAND_HEADER& header, const std::uint8_t* pixels);
+// Appends the 32 zero bytes that end the file.
+bool append_end(std::FILE* file);
+
+}  // namespace pym::spool
