@@ -12,12 +12,14 @@
 #include "bidi/error.h"
 #include "bidi/job_id.h"
 #include "scripted_printer.h"
+#include "support/bidi_error_code.h"
 
 using namespace ZrBidi;
 using namespace ZrBidi::testing;
 namespace catalogue = ZrBidi::commands::catalogue;
 using std::chrono::nanoseconds;
 using std::chrono::steady_clock;
+using pymtest::CodeOf;
 
 namespace {
 
@@ -28,15 +30,6 @@ steady_clock::time_point Ticks(std::int64_t ticks) { return steady_clock::time_p
 steady_clock::time_point FixedTime() { return Ticks(1234) + nanoseconds(9'999'999); }
 
 Command Accepted(std::uint16_t replyId, std::size_t size = 16) { return Command{replyId, Bytes(size, 0)}; }
-
-ErrorCode CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.Code();
-  }
-  return ErrorCode{0};
-}
 
 class BidiFacade : public ::testing::Test {
  protected:
