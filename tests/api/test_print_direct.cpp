@@ -1,0 +1,289 @@
+// Direct mode of the print handle end to end: job files that the reader loads, the
+// viewer's mode only on a complete job, file output into the cache folder, the caller's
+// stream left open, and skipped page lines filled with blank lines.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "api/print_handle.h"
+#include "api/send_data.h"
+#include "jobfile/vq_format.h"
+#include "jobfile/vqp_file.h"
+#include "support/colour_fixtures.h"
+#include "support/job_records.h"
+#include "support/option_builder.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+// "7x8", colour only: the smallest and quickest page.
+constexpr int kWidth = 4200;
+constexpr int kHeight = 4800;
+
+PYM6SP_OPTION small_option(std::uint8_t ink = PYM6SP_INK_COLOR_ONLY) {
+  return pymtest::make_option({{"pageSize", 4}, {"ink", ink}});
+}
+
+// White page with a grey bar in the middle of every band.
+Bytes rgb_band(int lines) {
+  Bytes b(static_cast<std::size_t>(kWidth) * 3 * lines, 255);
+  for (int y = lines / 4; y < lines / 2; ++y)
+    std::memset(b.data() + static_cast<std::size_t>(y) * kWidth * 3 + 3000, 60, 3000);
+  return b;
+}
+
+unsigned mode_of(const fs::path& p) {
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0) return 0;
+  return st.st_mode & 07777;
+}
+
+Bytes read(const fs::path& p) {
+  const std::string s = pymtest::read_file(p);
+  return Bytes(s.begin(), s.end());
+}
+
+int load(const fs::path& p, CVqpFile& file) {
+  char message[1024] = {};
+  const int r = file.LoadData(message, 0, nullptr, false, false);
+  EXPECT_GE(r, 0) << message;
+  return r;
+}
+
+// The raster lines and their line numbers, the part of a job that the bands decide.
+std::vector<pymtest::JobRecord> raster_records(const Bytes& job) {
+  std::vector<pymtest::JobRecord> kept;
+  for (const auto& r : pymtest::split_job(job))
+    if (r.kind == pymtest::JobRecord::Command && r.code >= pym::vq::code::kLineNumber &&
+        r.code <= pym::vq::code::kRasterW4)
+      kept.push_back(r);
+  return kept;
+}
+
+class DirectMode : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("PYM6SP_DRIVER_DIR", (pymtest::colour::generated_driver_dir().string() + "/").c_str(), 1);
+  }
+  DirectMode() { setenv("PYM6SP_CACHE_ROOT", dir.path().c_str(), 1); }
+  ~DirectMode() override { unsetenv("PYM6SP_CACHE_ROOT"); }
+
+  fs::path cache() const { return dir.path() / "com.tessary.pym6sp"; }
+
+  PYM6SP_OPTION to_file(const std::string& name, PYM6SP_OPTION o = small_option()) {
+    pymtest::set_text(o.outputPath, (dir.path() / name).string());
+    return o;
+  }
+
+  // A job of the given bands (y, or -1 for a band of no pixels at the next place).
+  Bytes job_of(const std::vector<int>& starts, const std::string& name) {
+    PRINTER_PARAM* h = nullptr;
+    EXPECT_EQ(ZROpenPrinter(&h, "Office", to_file(name)), 0);
+    const Bytes rgb = rgb_band(600);
+    for (int y : starts) {
+      const bool blank = y < 0;
+      EXPECT_EQ(ZRProcessImage(h, {kWidth, 600}, blank ? nullptr : rgb.data(), blank ? -y : y), 0);
+    }
+    EXPECT_EQ(ZRClosePrinter(h), 0);
+    return read(dir.path() / name);
+  }
+
+  pymtest::TempDir dir;
+};
+
+TEST_F(DirectMode, JobFileLoadsAndIsMarkedCompleteOnlyAtClose) {
+  PRINTER_PARAM* h = nullptr;
+  ASSERT_EQ(ZROpenPrinter(&h, "Office", to_file("job.ovk6")), 0);
+  const fs::path job = dir.path() / "job.ovk6";
+  const Bytes rgb = rgb_band(600);
+  ASSERT_EQ(ZRProcessImage(h, {kWidth, 600}, rgb.data(), 0), 0);
+  ASSERT_EQ(ZRProcessImage(h, {kWidth, 600}, rgb.data(), 600), 0);
+  EXPECT_NE(mode_of(job), 0777u);
+  ASSERT_EQ(ZRClosePrinter(h), 0);
+  EXPECT_EQ(mode_of(job), 0777u);
+  CVqpFile file(job.c_str());
+  load(job, file);
+  EXPECT_EQ(file.GetPlatenInchesX(), 7.0f);
+  EXPECT_EQ(file.GetPlatenInchesY(), 8.0f);
+  EXPECT_GE(file.GetLayerCount(), 1);
+}
+
+TEST_F(DirectMode, SkippedLinesAreFilledWithBlankLines) {
+  const Bytes gap = job_of({0, 1200}, "gap.ovk6");
+  const Bytes explicitBlank = job_of({0, -600, 1200}, "blank.ovk6");
+  const auto a = raster_records(gap);
+  const auto b = raster_records(explicitBlank);
+  ASSERT_FALSE(a.empty());
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].code, b[i].code) << i;
+    EXPECT_EQ(a[i].payload, b[i].payload) << i;
+  }
+}
+
+TEST_F(DirectMode, RgbaAndSpecialInkBandsMakeLoadableJobs) {
+  struct Case {
+    const char* name;
+    bool special;
+  };
+  for (const Case& c : {Case{"rgba.ovk6", false}, Case{"special.ovk6", true}}) {
+    PYM6SP_OPTION o = to_file(c.name, small_option(PYM6SP_INK_WHITE_COLOR));
+    if (c.special) o.special = 1;
+    PRINTER_PARAM* h = nullptr;
+    ASSERT_EQ(ZROpenPrinter(&h, "Office", o), 0) << c.name;
+    Bytes rgba(static_cast<std::size_t>(kWidth) * 4 * 300, 0);
+    for (std::size_t i = 0; i < rgba.size() / 2; i += 4) rgba[i] = 200, rgba[i + 3] = 255;
+    Bytes special(rgba.size(), 0);
+    for (std::size_t i = 0; i < special.size(); i += 16) special[i] = special[i + 1] = 255, special[i + 3] = 255;
+    const int r = c.special ? ZRProcessImage_RGBA_SP(h, {kWidth, 300}, rgba.data(), special.data(), 100, true)
+                            : ZRProcessImage_RGBA(h, {kWidth, 300}, rgba.data(), 100, true);
+    EXPECT_EQ(r, 0) << c.name;
+    ASSERT_EQ(ZRClosePrinter(h), 0) << c.name;
+    CVqpFile file((dir.path() / c.name).c_str());
+    load(dir.path() / c.name, file);
+  }
+}
+
+TEST_F(DirectMode, FileOutputNeedsTheViewer) {
+  if (GetProcessID(PRINT_FILE_VIEWER_NAME) >= 0) GTEST_SKIP() << "a viewer is running here";
+  PRINTER_PARAM* h = nullptr;
+  EXPECT_EQ(ZROpenPrinter(&h, "Office_FileOutput", small_option()), PRINT_NO_VIEWER);
+  EXPECT_EQ(h, nullptr);
+  EXPECT_FALSE(fs::exists(cache()) && !fs::is_empty(cache()));
+}
+
+// A stand-in viewer: a copy of sleep under the viewer's name.
+class FakeViewer {
+ public:
+  explicit FakeViewer(const fs::path& folder) {
+    const fs::path program = folder / PRINT_FILE_VIEWER_NAME;
+    fs::copy_file("/bin/sleep", program);
+    fs::permissions(program, fs::perms::owner_all);
+    char arg0[] = PRINT_FILE_VIEWER_NAME;
+    char arg1[] = "60";
+    char* argv[] = {arg0, arg1, nullptr};
+    if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ) != 0) pid_ = -1;
+    for (int i = 0; i < 100 && GetProcessID(PRINT_FILE_VIEWER_NAME) < 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ~FakeViewer() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  bool running() const { return pid_ > 0 && GetProcessID(PRINT_FILE_VIEWER_NAME) >= 0; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+TEST_F(DirectMode, FileOutputJobAppearsCompleteInTheCacheFolder) {
+  pymtest::TempDir bin;
+  FakeViewer viewer(bin.path());
+  ASSERT_TRUE(viewer.running());
+  PRINTER_PARAM* h = nullptr;
+  ASSERT_EQ(ZROpenPrinter(&h, "Office_FileOutput", small_option()), 0);
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(cache())) files.push_back(e.path());
+  ASSERT_EQ(files.size(), 1u);
+  const fs::path job = files.front();
+  EXPECT_EQ(job.extension(), ".ovk6");
+  EXPECT_NE(mode_of(job), 0777u);
+  const Bytes rgb = rgb_band(600);
+  ASSERT_EQ(ZRProcessImage(h, {kWidth, 600}, rgb.data(), 0), 0);
+  EXPECT_NE(mode_of(job), 0777u);
+  ASSERT_EQ(ZRClosePrinter(h), 0);
+  EXPECT_EQ(mode_of(job), 0777u);
+  CVqpFile file(job.c_str());
+  load(job, file);
+}
+
+TEST_F(DirectMode, CallersStandardOutputHoldsTheJobAndStaysOpen) {
+  const fs::path out = dir.path() / "stdout.ovk6";
+  const int target = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(target, 0);
+  std::fflush(stdout);
+  const int saved = ::dup(1);
+  ::dup2(target, 1);
+  ::close(target);
+  PRINTER_PARAM* h = nullptr;
+  const int opened = ZROpenPrinterFile(&h, stdout, small_option());
+  const Bytes rgb = rgb_band(600);
+  int bands = 0;
+  for (int y = 0; opened == 0 && y < 1800; y += 600) bands += ZRProcessImage(h, {kWidth, 600}, rgb.data(), y) == 0;
+  const int closed = opened == 0 ? ZRClosePrinter(h) : opened;
+  const bool stillOpen = ::fcntl(1, F_GETFD) != -1 && std::fflush(stdout) == 0 && !std::ferror(stdout);
+  ::dup2(saved, 1);
+  ::close(saved);
+  ASSERT_EQ(opened, 0);
+  EXPECT_EQ(bands, 3);
+  EXPECT_EQ(closed, 0);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_NE(mode_of(out), 0777u);
+  CVqpFile file(out.c_str());
+  load(out, file);
+}
+
+TEST_F(DirectMode, NullStreamIsRefused) {
+  PRINTER_PARAM* h = nullptr;
+  EXPECT_EQ(ZROpenPrinterFile(&h, nullptr, small_option()), PRINT_OPEN_FAILED);
+  EXPECT_EQ(h, nullptr);
+}
+
+TEST_F(DirectMode, UnwritableOutputPathIsRefused) {
+  PRINTER_PARAM* h = nullptr;
+  PYM6SP_OPTION o = small_option();
+  pymtest::set_text(o.outputPath, (dir.path() / "missing" / "job.ovk6").string());
+  EXPECT_EQ(ZROpenPrinter(&h, "Office", o), PRINT_OPEN_FAILED);
+  EXPECT_EQ(h, nullptr);
+}
+
+// A job whose imaging cannot start is never marked complete.
+TEST_F(DirectMode, FailedJobIsNeverMarkedComplete) {
+  pymtest::TempDir emptyDriver;
+  const std::string previous = std::getenv("PYM6SP_DRIVER_DIR");
+  setenv("PYM6SP_DRIVER_DIR", (emptyDriver.path().string() + "/").c_str(), 1);
+  PRINTER_PARAM* h = nullptr;
+  const int r = ZROpenPrinter(&h, "Office", to_file("failed.ovk6"));
+  setenv("PYM6SP_DRIVER_DIR", previous.c_str(), 1);
+  EXPECT_LT(r, 0);
+  EXPECT_EQ(h, nullptr);
+  const fs::path job = dir.path() / "failed.ovk6";
+  EXPECT_TRUE(fs::exists(job));
+  EXPECT_NE(mode_of(job), 0777u);
+}
+
+TEST_F(DirectMode, BothNamesWriteTheSameRasterLines) {
+  PRINTER_PARAM* a = nullptr;
+  PRINTER_PARAM* b = nullptr;
+  ASSERT_EQ(ZROpenPrinter(&a, "Office", to_file("zr.ovk6")), 0);
+  ASSERT_EQ(PYM6SPOpenPrinter(&b, "Office", to_file("pym.ovk6")), 0);
+  const Bytes rgb = rgb_band(600);
+  ASSERT_EQ(ZRProcessImage(a, {kWidth, 600}, rgb.data(), 0), 0);
+  ASSERT_EQ(PYM6SPProcessImage(b, {kWidth, 600}, rgb.data(), 0), 0);
+  ASSERT_EQ(ZRClosePrinter(a), 0);
+  ASSERT_EQ(PYM6SPClosePrinter(b), 0);
+  const auto ra = raster_records(read(dir.path() / "zr.ovk6"));
+  const auto rb = raster_records(read(dir.path() / "pym.ovk6"));
+  ASSERT_EQ(ra.size(), rb.size());
+  for (std::size_t i = 0; i < ra.size(); ++i) EXPECT_EQ(ra[i].payload, rb[i].payload);
+}
+
+}  // namespace
