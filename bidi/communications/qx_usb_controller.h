@@ -30,7 +30,7 @@ class QXUSBController {
   void clearEndpoints();
   void closePipes();
   // One bulk OUT transfer; without an open interface nothing is sent and 0 returned.
-  virtual usb::Status writePipeWithBuffer(const std::uint8_t* buffer, std::uint32_t size, std::uint32_t& written);
+  usb::Status writePipeWithBuffer(const std::uint8_t* buffer, std::uint32_t size, std::uint32_t& written);
   // One bulk IN transfer, size in and out.
   virtual usb::Status readPipeToBuffer(std::uint8_t* buffer, std::uint32_t& size);
 

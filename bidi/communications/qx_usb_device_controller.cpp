@@ -13,7 +13,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::uint16_t kExcludedVendor = 0x05AC;
 constexpr std::uint8_t kPrinterInterface = 0;
-constexpr unsigned kBulkWriteTimeoutMs = 10000;
 constexpr unsigned kBulkReadTimeoutMs = 250;
 constexpr auto kWriteRetryLimit = std::chrono::seconds(3);
 constexpr std::uint32_t kAccumulatingReadUnit = 512;

@@ -1,4 +1,5 @@
 #include "bidi/communications/snmp.h"
+#include "bidi/communications/snmp_variable.h"
 
 // clang-format off
 #include <net-snmp/net-snmp-config.h>
@@ -43,9 +44,15 @@ std::vector<std::uint8_t> BytesOf(const netsnmp_variable_list& variable) {
   return std::vector<std::uint8_t>(first, first + variable.val_len);
 }
 
-Value ValueOf(const netsnmp_variable_list& variable) {
+long IntegerOf(const netsnmp_variable_list& variable) {
+  return variable.val.integer != nullptr && variable.val_len >= sizeof(long) ? *variable.val.integer : 0;
+}
+
+}  // namespace
+
+Value ValueOfVariable(const netsnmp_variable_list& variable) {
   switch (variable.type) {
-    case ASN_INTEGER: return Value::OfInteger(static_cast<int>(*variable.val.integer));
+    case ASN_INTEGER: return Value::OfInteger(static_cast<int>(IntegerOf(variable)));
     case ASN_BIT_STR: return Value::OfBits(BytesOf(variable));
     case ASN_OCTET_STR: {
       const auto bytes = BytesOf(variable);
@@ -54,7 +61,8 @@ Value ValueOf(const netsnmp_variable_list& variable) {
     case ASN_NULL: return Value::OfEmpty();
     case ASN_OBJECT_ID: {
       std::vector<std::uint32_t> identifiers;
-      for (std::size_t i = 0; i < variable.val_len / sizeof(::oid); ++i)
+      const std::size_t count = variable.val.objid != nullptr ? variable.val_len / sizeof(::oid) : 0;
+      for (std::size_t i = 0; i < count; ++i)
         identifiers.push_back(static_cast<std::uint32_t>(variable.val.objid[i]));
       return Value::OfOid(identifiers);
     }
@@ -64,21 +72,20 @@ Value ValueOf(const netsnmp_variable_list& variable) {
       std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), 4), address.begin());
       return Value::OfIpAddress(address);
     }
-    case ASN_COUNTER: return Value::OfCounter32(static_cast<std::uint32_t>(*variable.val.integer));
-    case ASN_GAUGE: return Value::OfGauge32(static_cast<std::uint32_t>(*variable.val.integer));
-    case ASN_TIMETICKS: return Value::OfTimeTicks(static_cast<std::uint32_t>(*variable.val.integer));
+    case ASN_COUNTER: return Value::OfCounter32(static_cast<std::uint32_t>(IntegerOf(variable)));
+    case ASN_GAUGE: return Value::OfGauge32(static_cast<std::uint32_t>(IntegerOf(variable)));
+    case ASN_TIMETICKS: return Value::OfTimeTicks(static_cast<std::uint32_t>(IntegerOf(variable)));
     case ASN_OPAQUE: return Value::OfOpaque(BytesOf(variable));
     case ASN_COUNTER64:
+      if (variable.val.counter64 == nullptr || variable.val_len < sizeof(counter64)) return Value::OfCounter64(0);
       return Value::OfCounter64(static_cast<std::uint64_t>(variable.val.counter64->high) << 32 |
                                 static_cast<std::uint32_t>(variable.val.counter64->low));
-    case ASN_UINTEGER: return Value::OfUnsigned32(static_cast<std::uint32_t>(*variable.val.integer));
+    case ASN_UINTEGER: return Value::OfUnsigned32(static_cast<std::uint32_t>(IntegerOf(variable)));
     case SNMP_NOSUCHOBJECT: return Value::OfNoSuchObject();
     case SNMP_NOSUCHINSTANCE: return Value::OfNoSuchInstance();
     default: return Value::OfEmpty();
   }
 }
-
-}  // namespace
 
 std::variant<GetResponse, ErrorCode> Snmp::Get(std::string_view host, std::string_view community,
                                                std::string_view oidText, unsigned timeoutMs) const {
@@ -117,7 +124,7 @@ std::variant<GetResponse, ErrorCode> Snmp::Get(std::string_view host, std::strin
   GetResponse result;
   for (std::size_t i = 0; i < variable.name_length; ++i) result.oid.push_back(static_cast<std::uint32_t>(variable.name[i]));
   try {
-    result.value = ValueOf(variable);
+    result.value = ValueOfVariable(variable);
   } catch (const std::bad_alloc&) {
     return ErrorCode::OutOfMemory;
   }

@@ -10,7 +10,6 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint8_t kSequence = 0x30;
 constexpr std::uint8_t kInteger = 0x02;
 constexpr std::uint8_t kOctetString = 0x04;
-constexpr std::uint8_t kNull = 0x05;
 constexpr std::uint8_t kObjectId = 0x06;
 constexpr std::uint8_t kGetRequest = 0xA0;
 constexpr std::uint8_t kGetResponse = 0xA2;
