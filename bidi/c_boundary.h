@@ -95,6 +95,7 @@ char* BidiText(zrbidi_printer_tag* printer, zrbidi_error_tag* err, Fetch&& fetch
 // Text arguments: NULL is refused with the argument's name before anything is sent.
 std::string_view RequireText(const char* text, const char* argumentName);
 
+// A fresh array of exactly the bytes, also when there are none.
 zrbidi_bytes_tag CopyBytes(const Bytes& bytes);
 
 // Low 8 bits of a C int, as the printer's 8-bit fields take them.

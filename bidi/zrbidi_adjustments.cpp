@@ -19,9 +19,8 @@ PrintHeadIndex IndexOf(int value) { return ByteCode<PrintHeadIndex>(value); }
 
 PYM_API void zrbidi_update_print_head_serial_number(zrbidi_printer_tag* printer, zrbidi_print_head_t head,
                                                     const char* serial_number, zrbidi_error_tag* err) {
-  WithBidi(printer, err, [&](Bidi bidi) {
-    bidi.UpdatePrintHeadSeialNumber(head, RequireText(serial_number, "serial_number"));
-  });
+  WithBidi(printer, err,
+           [&](Bidi bidi) { bidi.UpdatePrintHeadSeialNumber(head, RequireText(serial_number, "serial_number")); });
 }
 
 PYM_API void zrbidi_update_print_head_serial_number_with_index(zrbidi_printer_tag* printer, int head_kind,
@@ -40,13 +39,14 @@ PYM_API void zrbidi_update_v_rating(zrbidi_printer_tag* printer, zrbidi_print_he
 
 PYM_API void zrbidi_update_v_rating_with_index(zrbidi_printer_tag* printer, int head_kind, int head_index,
                                                unsigned value, zrbidi_error_tag* err) {
-  WithBidi(printer, err, [&](Bidi bidi) { bidi.UpdateVRatingWithIndex(HeadOf(head_kind), IndexOf(head_index), value); });
+  WithBidi(printer, err,
+           [&](Bidi bidi) { bidi.UpdateVRatingWithIndex(HeadOf(head_kind), IndexOf(head_index), value); });
 }
 
 PYM_API void zrbidi_update_v_rating_adjustment(zrbidi_printer_tag* printer, int head_kind, int first, int second,
                                                zrbidi_error_tag* err) {
   WithBidi(printer, err,
-      [&](Bidi bidi) { bidi.UpdateVRatingAdjustment(HeadOf(head_kind), SignedByte(first), SignedByte(second)); });
+           [&](Bidi bidi) { bidi.UpdateVRatingAdjustment(HeadOf(head_kind), SignedByte(first), SignedByte(second)); });
 }
 
 PYM_API void zrbidi_reset_v_rating_adjustment(zrbidi_printer_tag* printer, int head_kind, zrbidi_error_tag* err) {
@@ -61,8 +61,7 @@ PYM_API void zrbidi_update_color_firing_adjustment(zrbidi_printer_tag* printer, 
   });
 }
 
-PYM_API void zrbidi_reset_color_firing_adjustment(zrbidi_printer_tag* printer, int resolution,
-                                                  zrbidi_error_tag* err) {
+PYM_API void zrbidi_reset_color_firing_adjustment(zrbidi_printer_tag* printer, int resolution, zrbidi_error_tag* err) {
   WithBidi(printer, err, [&](Bidi bidi) { bidi.ResetColorFiringAdjustment(ResolutionOf(resolution)); });
 }
 
@@ -74,8 +73,7 @@ PYM_API void zrbidi_update_white_firing_adjustment(zrbidi_printer_tag* printer, 
   });
 }
 
-PYM_API void zrbidi_reset_white_firing_adjustment(zrbidi_printer_tag* printer, int resolution,
-                                                  zrbidi_error_tag* err) {
+PYM_API void zrbidi_reset_white_firing_adjustment(zrbidi_printer_tag* printer, int resolution, zrbidi_error_tag* err) {
   WithBidi(printer, err, [&](Bidi bidi) { bidi.ResetWhiteFiringAdjustment(ResolutionOf(resolution)); });
 }
 
@@ -91,7 +89,7 @@ PYM_API void zrbidi_update_color_firing_adjustment_with_index(zrbidi_printer_tag
 PYM_API void zrbidi_reset_color_firing_adjustment_with_index(zrbidi_printer_tag* printer, int head_index,
                                                              int resolution, zrbidi_error_tag* err) {
   WithBidi(printer, err,
-      [&](Bidi bidi) { bidi.ResetColorFiringAdjustmentWithIndex(ResolutionOf(resolution), IndexOf(head_index)); });
+           [&](Bidi bidi) { bidi.ResetColorFiringAdjustmentWithIndex(ResolutionOf(resolution), IndexOf(head_index)); });
 }
 
 PYM_API void zrbidi_update_white_firing_adjustment_with_index(zrbidi_printer_tag* printer, int head_index,
@@ -106,7 +104,7 @@ PYM_API void zrbidi_update_white_firing_adjustment_with_index(zrbidi_printer_tag
 PYM_API void zrbidi_reset_white_firing_adjustment_with_index(zrbidi_printer_tag* printer, int head_index,
                                                              int resolution, zrbidi_error_tag* err) {
   WithBidi(printer, err,
-      [&](Bidi bidi) { bidi.ResetWhiteFiringAdjustmentWithIndex(ResolutionOf(resolution), IndexOf(head_index)); });
+           [&](Bidi bidi) { bidi.ResetWhiteFiringAdjustmentWithIndex(ResolutionOf(resolution), IndexOf(head_index)); });
 }
 
 PYM_API void zrbidi_update_special_firing_adjustment_with_index(zrbidi_printer_tag* printer, int head_index,
@@ -136,32 +134,33 @@ PYM_API void zrbidi_reset_white_color_alignment(zrbidi_printer_tag* printer, int
   WithBidi(printer, err, [&](Bidi bidi) { bidi.ResetWhiteColorAlignment(ResolutionOf(resolution)); });
 }
 
-PYM_API void zrbidi_update_white_special_alignment(zrbidi_printer_tag* printer, int resolution, int first,
-                                                   int second, zrbidi_error_tag* err) {
+PYM_API void zrbidi_update_white_special_alignment(zrbidi_printer_tag* printer, int resolution, int first, int second,
+                                                   zrbidi_error_tag* err) {
   WithBidi(printer, err, [&](Bidi bidi) {
     bidi.UpdateWhiteSpecialAlignment(ResolutionOf(resolution), SignedByte(first), SignedByte(second));
   });
 }
 
-PYM_API void zrbidi_reset_white_special_alignment(zrbidi_printer_tag* printer, int resolution,
-                                                  zrbidi_error_tag* err) {
+PYM_API void zrbidi_reset_white_special_alignment(zrbidi_printer_tag* printer, int resolution, zrbidi_error_tag* err) {
   WithBidi(printer, err, [&](Bidi bidi) { bidi.ResetWhiteSpecialAlignment(ResolutionOf(resolution)); });
 }
 
 PYM_API void zrbidi_update_color_heads_alignment(zrbidi_printer_tag* printer, int resolution, int value,
                                                  zrbidi_error_tag* err) {
-  WithBidi(printer, err, [&](Bidi bidi) { bidi.UpdateColorHeadsAlignment(ResolutionOf(resolution), SignedByte(value)); });
+  WithBidi(printer, err,
+           [&](Bidi bidi) { bidi.UpdateColorHeadsAlignment(ResolutionOf(resolution), SignedByte(value)); });
 }
 
 PYM_API void zrbidi_update_white_heads_alignment(zrbidi_printer_tag* printer, int resolution, int value,
                                                  zrbidi_error_tag* err) {
-  WithBidi(printer, err, [&](Bidi bidi) { bidi.UpdateWhiteHeadsAlignment(ResolutionOf(resolution), SignedByte(value)); });
+  WithBidi(printer, err,
+           [&](Bidi bidi) { bidi.UpdateWhiteHeadsAlignment(ResolutionOf(resolution), SignedByte(value)); });
 }
 
 PYM_API void zrbidi_update_special_heads_alignment(zrbidi_printer_tag* printer, int resolution, int value,
                                                    zrbidi_error_tag* err) {
   WithBidi(printer, err,
-      [&](Bidi bidi) { bidi.UpdateSpecialHeadsAlignment(ResolutionOf(resolution), SignedByte(value)); });
+           [&](Bidi bidi) { bidi.UpdateSpecialHeadsAlignment(ResolutionOf(resolution), SignedByte(value)); });
 }
 
 PYM_API void zrbidi_reset_color_heads_alignment(zrbidi_printer_tag* printer, int resolution, zrbidi_error_tag* err) {
@@ -172,13 +171,11 @@ PYM_API void zrbidi_reset_white_heads_alignment(zrbidi_printer_tag* printer, int
   WithBidi(printer, err, [&](Bidi bidi) { bidi.ResetWhiteHeadsAlignment(ResolutionOf(resolution)); });
 }
 
-PYM_API void zrbidi_reset_special_heads_alignment(zrbidi_printer_tag* printer, int resolution,
-                                                  zrbidi_error_tag* err) {
+PYM_API void zrbidi_reset_special_heads_alignment(zrbidi_printer_tag* printer, int resolution, zrbidi_error_tag* err) {
   WithBidi(printer, err, [&](Bidi bidi) { bidi.ResetSpecialHeadsAlignment(ResolutionOf(resolution)); });
 }
 
-PYM_API void zrbidi_execute_carriage_speed_adjustment(zrbidi_printer_tag* printer, bool flag,
-                                                      zrbidi_error_tag* err) {
+PYM_API void zrbidi_execute_carriage_speed_adjustment(zrbidi_printer_tag* printer, bool flag, zrbidi_error_tag* err) {
   WithBidi(printer, err, [&](Bidi bidi) { bidi.ExecuteCarriageSpeedAdjustment(flag); });
 }
 

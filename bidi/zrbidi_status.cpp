@@ -11,16 +11,16 @@ constexpr zrbidi_bytes_tag kNoBytes{0, nullptr};
 
 template <typename Fetch>
 zrbidi_bytes_tag BidiBytes(zrbidi_printer_tag* printer, zrbidi_error_tag* err, Fetch fetch) {
-  return WithPrinter(printer, err, kNoBytes, [&](zrbidi_printer_tag& handle) { return CopyBytes(fetch(handle.bidi())); });
+  return WithPrinter(printer, err, kNoBytes,
+                     [&](zrbidi_printer_tag& handle) { return CopyBytes(fetch(handle.bidi())); });
 }
 
 using PartsLogMethod = std::string (Bidi::*)(const TimePoint&, std::uint32_t, const LogSink&);
 
 char* PartsLogText(zrbidi_printer_tag* printer, time_t start_time, uint32_t value, zrbidi_data_callback_t callback,
                    void* user, zrbidi_error_tag* err, PartsLogMethod method) {
-  return BidiText(printer, err, [&](Bidi bidi) {
-    return (bidi.*method)(FromTimeT(start_time), value, SinkOf(callback, user));
-  });
+  return BidiText(printer, err,
+                  [&](Bidi bidi) { return (bidi.*method)(FromTimeT(start_time), value, SinkOf(callback, user)); });
 }
 
 zrbidi_eeprom_block_list_tag CopyBlockList(const std::vector<EepromBlockInfo>& blocks) {
@@ -80,8 +80,7 @@ PYM_API zrbidi_bytes_tag zrbidi_fetch_realtime_status_pym6_raw(zrbidi_printer_ta
   return BidiBytes(printer, err, [](Bidi bidi) { return bidi.FetchRealtimeStatusPym6Raw(); });
 }
 
-PYM_API zrbidi_bytes_tag zrbidi_fetch_realtime_status_pym6sp_raw(zrbidi_printer_tag* printer,
-                                                                 zrbidi_error_tag* err) {
+PYM_API zrbidi_bytes_tag zrbidi_fetch_realtime_status_pym6sp_raw(zrbidi_printer_tag* printer, zrbidi_error_tag* err) {
   return BidiBytes(printer, err, [](Bidi bidi) { return bidi.FetchRealtimeStatusPym6SpRaw(); });
 }
 
@@ -107,8 +106,9 @@ PYM_API zrbidi_eeprom_block_list_tag zrbidi_list_eeprom_blocks(zrbidi_printer_ta
 
 PYM_API zrbidi_eeprom_block_data_tag* zrbidi_load_eeprom_block_data(zrbidi_printer_tag* printer, uint32_t block_id,
                                                                     zrbidi_error_tag* err) {
-  return WithPrinter(printer, err, static_cast<zrbidi_eeprom_block_data_tag*>(nullptr),
-                     [&](zrbidi_printer_tag& handle) { return ReleaseToCaller(handle.bidi().LoadEepromBlockData(block_id)); });
+  return WithPrinter(
+      printer, err, static_cast<zrbidi_eeprom_block_data_tag*>(nullptr),
+      [&](zrbidi_printer_tag& handle) { return ReleaseToCaller(handle.bidi().LoadEepromBlockData(block_id)); });
 }
 
 PYM_API void zrbidi_store_eeprom_block_data(zrbidi_printer_tag* printer, const zrbidi_eeprom_block_data_tag* block,

@@ -17,9 +17,9 @@
 using namespace ZrBidi;
 using namespace ZrBidi::testing;
 namespace catalogue = ZrBidi::commands::catalogue;
+using pymtest::CodeOf;
 using std::chrono::nanoseconds;
 using std::chrono::steady_clock;
-using pymtest::CodeOf;
 
 namespace {
 
@@ -37,7 +37,9 @@ class BidiFacade : public ::testing::Test {
   ScriptedPrinter printer{script};
   Bidi bidi{printer, &FixedTime};
 
-  void Answer(std::vector<std::pair<std::uint16_t, Command>> table) { script->responder = AnswerEach(std::move(table)); }
+  void Answer(std::vector<std::pair<std::uint16_t, Command>> table) {
+    script->responder = AnswerEach(std::move(table));
+  }
   const Pym4Job& Sent() const { return script->requests.back(); }
 };
 
@@ -123,29 +125,45 @@ TEST_P(FiringOrder, ValuesReachTheCommandInPrinterOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     HeadGroups, FiringOrder,
-    ::testing::Values(
-        FiringCase{"colour", [](Bidi& b) { b.UpdateColorFiringAdjustment(commands::Resolution{1}, 1, 2, 3, 4); },
-                   0x2E, 3, 0, {4, 2, 1, 3}},
-        FiringCase{"white", [](Bidi& b) { b.UpdateWhiteFiringAdjustment(commands::Resolution{1}, 1, 2, 3, 4); },
-                   0x2E, 3, 1, {1, 4, 3, 2}},
-        FiringCase{"colour_index",
-                   [](Bidi& b) {
-                     b.UpdateColorFiringAdjustmentWithIndex(commands::Resolution{0}, commands::PrintHeadIndex::Second,
-                                                            1, 2, 3, 4);
-                   },
-                   0x30, 4, 0, {4, 2, 1, 3}},
-        FiringCase{"white_index",
-                   [](Bidi& b) {
-                     b.UpdateWhiteFiringAdjustmentWithIndex(commands::Resolution{0}, commands::PrintHeadIndex::First,
-                                                            1, 2, 3, 4);
-                   },
-                   0x30, 4, 1, {1, 4, 3, 2}},
-        FiringCase{"special_index",
-                   [](Bidi& b) {
-                     b.UpdateSpecialFiringAdjustmentWithIndex(commands::Resolution{0},
-                                                              commands::PrintHeadIndex::Second, 1, 2, 3, -1);
-                   },
-                   0x30, 4, 2, {1, 0xFF, 3, 2}}),
+    ::testing::Values(FiringCase{"colour",
+                                 [](Bidi& b) { b.UpdateColorFiringAdjustment(commands::Resolution{1}, 1, 2, 3, 4); },
+                                 0x2E,
+                                 3,
+                                 0,
+                                 {4, 2, 1, 3}},
+                      FiringCase{"white",
+                                 [](Bidi& b) { b.UpdateWhiteFiringAdjustment(commands::Resolution{1}, 1, 2, 3, 4); },
+                                 0x2E,
+                                 3,
+                                 1,
+                                 {1, 4, 3, 2}},
+                      FiringCase{"colour_index",
+                                 [](Bidi& b) {
+                                   b.UpdateColorFiringAdjustmentWithIndex(commands::Resolution{0},
+                                                                          commands::PrintHeadIndex::Second, 1, 2, 3, 4);
+                                 },
+                                 0x30,
+                                 4,
+                                 0,
+                                 {4, 2, 1, 3}},
+                      FiringCase{"white_index",
+                                 [](Bidi& b) {
+                                   b.UpdateWhiteFiringAdjustmentWithIndex(commands::Resolution{0},
+                                                                          commands::PrintHeadIndex::First, 1, 2, 3, 4);
+                                 },
+                                 0x30,
+                                 4,
+                                 1,
+                                 {1, 4, 3, 2}},
+                      FiringCase{"special_index",
+                                 [](Bidi& b) {
+                                   b.UpdateSpecialFiringAdjustmentWithIndex(
+                                       commands::Resolution{0}, commands::PrintHeadIndex::Second, 1, 2, 3, -1);
+                                 },
+                                 0x30,
+                                 4,
+                                 2,
+                                 {1, 0xFF, 3, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BidiDeviceInfo, FromThePrinterNameAloneWithoutContactingIt) {
@@ -229,7 +247,8 @@ TEST_F(BidiFacade, PartsLogOfTheOtherReplyIdIsEmpty) {
   Answer({{0x97, Command{0x70, header}}});
   int calls = 0;
   const LogSink sink = [&](const std::uint8_t*, std::size_t) { return ++calls, true; };
-  EXPECT_EQ(bidi.FetchPartsLog(printer_base_time(), 0, sink), R"({"digits_18_code":"","log_size":0,"serial_number":""})");
+  EXPECT_EQ(bidi.FetchPartsLog(printer_base_time(), 0, sink),
+            R"({"digits_18_code":"","log_size":0,"serial_number":""})");
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(bidi.FetchPartsLogPym6(printer_base_time(), 0, sink),
             R"({"digits_18_code":"123456789012345678","log_size":2,"serial_number":""})");
