@@ -213,6 +213,18 @@ TEST(JobClientUsb, ABusyPrinterIsUsbPortBusy) {
   EXPECT_TRUE(backend->device(0).written.empty());
 }
 
+TEST(JobClientUsb, AWriteStillFailingAfterThreeSecondsIsACommunicationError) {
+  using namespace pymtest::usb;
+  FakeDevice device = printer_device("MFG:Tessary;MDL:ZR-PYM6SP;", "S1");
+  device.bulkOutFailure = kPipeStalled;
+  auto backend = std::make_shared<FakeBackend>(std::vector<FakeDevice>{device});
+  PymJobClient client(std::make_unique<mac::UsbConnector>("V", "ZR-PYM6SP", "S1", backend));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(CodeOf([&] { client.Request(TwoAnswerJob()); }), ErrorCode::CommunicationError);
+  EXPECT_GE(SecondsSince(start), 3.0);
+  EXPECT_EQ(backend->device(0).bulkInCalls, 0);
+}
+
 TEST(JobClientUsb, NoMatchingPrinterIsAnIncorrectResponse) {
   auto backend = std::make_shared<pymtest::usb::FakeBackend>();
   PymJobClient client(std::make_unique<mac::UsbConnector>("V", "ZR-PYM6SP", "S1", backend));

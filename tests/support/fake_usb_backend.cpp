@@ -59,6 +59,7 @@ class FakeHandle final : public DeviceHandle {
     }
     ++device_->bulkOutCalls;
     FakeTransfer next;
+    if (device_->bulkOut.empty() && device_->bulkOutFailure) return *device_->bulkOutFailure;
     if (!device_->bulkOut.empty()) {
       next = device_->bulkOut.front();
       device_->bulkOut.pop_front();

@@ -29,6 +29,7 @@ struct FakeDevice {
   std::deque<Status> claimResults;      // in turn; then success
   std::deque<FakeTransfer> bulkIn;      // in turn; then time-outs
   std::deque<FakeTransfer> bulkOut;     // in turn; then all bytes taken
+  std::optional<Status> bulkOutFailure;  // once bulkOut is used up: every write fails so
   std::uint8_t alternateSetting = 0;
   Status openResult = kSuccess;
 
