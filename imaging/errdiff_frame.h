@@ -97,7 +97,8 @@ class ErrdiffFrame {
   }
 
   // Dot k of the line is bit 7 - k % 8 of byte k / 8, whichever way the line runs;
-  // a partial last group fills the top bits of its byte.
+  // a partial last group fills the top bits of its byte. The rule prepares what a
+  // pixel's value decides once, for both dots of a pixel in double mode.
   template <class Rule, bool kForward, bool kDouble>
   static void run(errdiff_f_st_tag& plane, const std::uint16_t* in, std::uint8_t* out, int width,
                   int t) {
@@ -108,43 +109,43 @@ class ErrdiffFrame {
     Rule rule{t, plane.seedIndex};
     // The cells just outside the line are never written and keep their seeds.
     std::int32_t neighbour = kForward ? current[-2] : current[2 * n];
-    const auto pixel = [&](int s) -> unsigned {
-      const int v = in[kDouble ? s >> 1 : s];
-      // Empty and full pixels come in areas, so this branch is well predicted;
-      // the tones in between run branch-free.
-      const PixelResult r = static_cast<unsigned>(v - 1) < kFullInk - 1u
-                                ? rule.tone(v, neighbour, previous[2 * s])
-                                : rule.extreme(v, neighbour, previous[2 * s]);
+    const auto dot = [&](const typename Rule::Tone& tone, int s) -> unsigned {
+      const PixelResult r = rule.step(tone, neighbour, previous[2 * s]);
       current[2 * s] = r.error;
       neighbour = r.error;
       return r.dot;
     };
-    // Whole groups of eight run unrolled; the partial group, if any, is at the right end.
-    const int whole = n / 8, tail = n % 8;
-    const auto group = [&](int g) {
+    // The dots of input pixel x, leftmost in the higher bit, taken in the line's direction.
+    const auto pixel = [&](int x) -> unsigned {
+      const typename Rule::Tone tone = Rule::prepare(in[x]);
+      if constexpr (!kDouble) {
+        return dot(tone, x);
+      } else if constexpr (kForward) {
+        const unsigned left = dot(tone, 2 * x);
+        return left << 1 | dot(tone, 2 * x + 1);
+      } else {
+        const unsigned right = dot(tone, 2 * x + 1);
+        return dot(tone, 2 * x) << 1 | right;
+      }
+    };
+    constexpr int kBits = kDouble ? 2 : 1, kPerByte = 8 / kBits;
+    // Whole bytes run unrolled; the partial byte, if any, is at the right end.
+    const int whole = width / kPerByte, tail = width % kPerByte;
+    const auto byte_of = [&](int g, int count) {
       unsigned byte = 0;
       if constexpr (kForward) {
-        for (int k = 0; k < 8; ++k) byte = (byte << 1) | pixel(8 * g + k);
+        for (int k = 0; k < count; ++k) byte |= pixel(g * kPerByte + k) << (8 - kBits * (k + 1));
       } else {
-        for (int k = 7; k >= 0; --k) byte |= pixel(8 * g + k) << (7 - k);
+        for (int k = count - 1; k >= 0; --k) byte |= pixel(g * kPerByte + k) << (8 - kBits * (k + 1));
       }
       out[g] = static_cast<std::uint8_t>(byte);
     };
-    const auto partial = [&] {
-      unsigned byte = 0;
-      if constexpr (kForward) {
-        for (int k = 0; k < tail; ++k) byte |= pixel(8 * whole + k) << (7 - k);
-      } else {
-        for (int k = tail - 1; k >= 0; --k) byte |= pixel(8 * whole + k) << (7 - k);
-      }
-      out[whole] = static_cast<std::uint8_t>(byte);
-    };
     if constexpr (kForward) {
-      for (int g = 0; g < whole; ++g) group(g);
-      if (tail) partial();
+      for (int g = 0; g < whole; ++g) byte_of(g, kPerByte);
+      if (tail) byte_of(whole, tail);
     } else {
-      if (tail) partial();
-      for (int g = whole - 1; g >= 0; --g) group(g);
+      if (tail) byte_of(whole, tail);
+      for (int g = whole - 1; g >= 0; --g) byte_of(g, kPerByte);
     }
     plane.seedIndex = rule.seed;
     std::swap(plane.cur, plane.prev);
