@@ -1,0 +1,13 @@
+#pragma once
+// Image files for printing, as records of the PNG helpers (imaging/png_image.h): 8-bit
+// samples, 4 channels (blue, green, red, alpha, straight alpha), bottom row first.
+#include "imaging/png_image.h"
+#include "platform/pym_export.h"
+
+// A ".png" path (any case), or any file that starts with the PNG signature, is read as
+// PNG; other formats are not read (NULL). Release the record with ReleaseImageRep.
+PYM_API IMAGE_DATA* imageRepWithContentsOfFile(const char* path);
+// PNG with palette, grey, 16-bit samples and transparency made 8-bit with alpha; NULL
+// when the file is no PNG or cannot be read.
+PYM_API IMAGE_DATA* imageRepWithPNGContentsOfFile(const char* path);
+PYM_API void ReleaseImageRep(IMAGE_DATA* image);
