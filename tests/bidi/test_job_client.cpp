@@ -10,11 +10,13 @@
 #include "bidi/communications/network_connector.h"
 #include "bidi/communications/usb_connector.h"
 #include "bidi/error.h"
+#include "support/bidi_error_code.h"
 #include "bidi/pym_job_client.h"
 #include "support/fake_usb_backend.h"
 #include "tools/printer_simulator/printer_simulator.h"
 
 using namespace ZrBidi;
+using pymtest::CodeOf;
 using pym::simulator::JobFault;
 using pym::simulator::PrinterSimulator;
 using pym::simulator::ReplyLayout;
@@ -42,15 +44,6 @@ std::vector<std::uint16_t> Ids(const std::vector<Pym4Job>& jobs) {
 
 PymJobClient ClientFor(const PrinterSimulator& printer) {
   return PymJobClient(std::make_unique<mac::NetworkConnector>(printer.address()));
-}
-
-ErrorCode CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.Code();
-  }
-  return ErrorCode{0};
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {

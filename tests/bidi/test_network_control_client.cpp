@@ -7,10 +7,12 @@
 #include "bidi/control/control_requests.h"
 #include "bidi/control/network_control_client.h"
 #include "bidi/error.h"
+#include "support/bidi_error_code.h"
 #include "support/fake_usb_backend.h"
 #include "tools/printer_simulator/printer_simulator.h"
 
 using namespace ZrBidi;
+using pymtest::CodeOf;
 using pym::simulator::ControlFault;
 using pym::simulator::PrinterSimulator;
 using pym::simulator::SimulatorOptions;
@@ -19,15 +21,6 @@ namespace {
 
 NetworkControlClient ClientFor(const PrinterSimulator& printer) {
   return NetworkControlClient(std::make_unique<mac::NetworkConnector>(printer.address()));
-}
-
-ErrorCode CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.Code();
-  }
-  return ErrorCode{0};
 }
 
 }  // namespace

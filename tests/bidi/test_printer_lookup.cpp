@@ -7,10 +7,12 @@
 #include "bidi/communications/network_connector.h"
 #include "bidi/communications/usb_connector.h"
 #include "bidi/error.h"
+#include "support/bidi_error_code.h"
 #include "bidi/printer.h"
 #include "platform/print_queues.h"
 
 using namespace ZrBidi;
+using pymtest::CodeOf;
 using pym::platform::PrintQueue;
 using pym::platform::ScopedPrintQueues;
 
@@ -27,15 +29,6 @@ const T& As(const std::unique_ptr<communications::Connector>& connector) {
   const T* typed = dynamic_cast<const T*>(connector.get());
   if (typed == nullptr) throw std::runtime_error("another kind of connector");
   return *typed;
-}
-
-ErrorCode CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.Code();
-  }
-  return ErrorCode{0};
 }
 
 }  // namespace
