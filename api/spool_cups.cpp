@@ -72,6 +72,9 @@ bool write_empty_page() {
 
 bool submit_to_print_system(const SpoolJob& job) {
   if (job.printer.empty()) return false;
+  // The worker's connection follows the environment and client.conf as they are now,
+  // not as they were at its first job.
+  cupsSetServer(nullptr);
   const std::string title(field_text(job.option.title));
   JobOptions options(job);
   const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, job.printer.c_str(), title.c_str(),
