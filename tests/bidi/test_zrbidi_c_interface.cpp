@@ -468,6 +468,16 @@ TEST_F(CInterface, InkCartridgesOfBothChannelsAreTheSixCartridgeObject) {
   EXPECT_EQ(Take(zrbidi_fetch_ink_cartridge_status(printer, &err)), expected);
   EXPECT_EQ(Take(zrbidictrl_fetch_ink_cartridge_status(printer, &err)), expected);
   EXPECT_EQ(err.code, 0);
+
+  // Only the print port reads the first word as a result code.
+  Bytes refused = payload;
+  refused[3] = 4;
+  Reply(catalogue::FetchInkCartridgeStatus, refused);
+  sim.set_control_reply(9, refused);
+  EXPECT_EQ(zrbidi_fetch_ink_cartridge_status(printer, &err), nullptr);
+  EXPECT_EQ(err.code, 4);
+  EXPECT_NE(Take(zrbidictrl_fetch_ink_cartridge_status(printer, &err)), "<null>");
+  EXPECT_EQ(err.code, 0);
 }
 
 struct Collected {
