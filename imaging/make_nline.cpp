@@ -197,11 +197,19 @@ int VQMake_N_BlockData_Bin(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,
                            LINE_ORDERING_DATA* out, int lines, RESOLUTION resolution) {
   if (!pym::is_usable_handle(record)) return kMakeNLineNull;
   _MAKE_NLINE_PARAM& r = *record;
+  // The flags of an output line are set here, once; each worker halftones into its own
+  // copy of the line record (same planes), so no two workers write one flag.
+  for (int i = 0, k = 0; i < lines; ++i)
+    for (int n = lines_for(i, resolution.vertical); n > 0; --n, ++k) {
+      out[k].isNull = in[i].isNull;
+      out[k].isInvalid = in[i].isInvalid;
+    }
   auto group = [&r, in, out, lines, resolution](int first, int last) {
     int k = 0;
     for (int i = 0; i < lines; ++i)
       for (int n = lines_for(i, resolution.vertical); n > 0; --n, ++k) {
-        const int result = VQBinarization(r.binarization, &in[i], &out[k], first, last);
+        LINE_ORDERING_DATA own = out[k];
+        const int result = VQBinarization(r.binarization, &in[i], &own, first, last);
         if (result < 0) return result;
       }
     return 0;

@@ -162,7 +162,7 @@ TEST(BandDriver, EveryFailureReachesTheCaller) {
   EXPECT_EQ(VQMake_N_BlockData_Cut(d.record, in, out.get(), 3), kLineOrderingCopyMismatch);
   // Byte lines cannot be halftoned: the colour workers' failure is the result.
   auto bytesIn = d.lines8(2);
-  auto bytesOut = d.lines8(2);
+  auto bytesOut = d.lines8(halftoned_line_count(2, d.output.resolutionY));
   EXPECT_EQ(VQMake_N_BlockData_Bin(d.record, bytesIn.get(), bytesOut.get(), 2, d.record->resolution), -142);
   // A colour stage that refuses every line: the workers' code, not 0.
   auto* colourMatch = d.record->colourMatch;
