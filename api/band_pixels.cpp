@@ -6,22 +6,38 @@ namespace {
 constexpr std::uint8_t kKeptWhite = 254;
 constexpr int kMarked = 254;
 
+// 255 - (255 - c) * a / 255, the division exact for the products up to 255 * 255.
 std::uint8_t over_white(std::uint8_t c, std::uint8_t a) {
-  return static_cast<std::uint8_t>(255 - (255 - c) * a / 255);
+  const unsigned x = (255u - c) * a;
+  return static_cast<std::uint8_t>(255u - ((x + 1 + (x >> 8)) >> 8));
+}
+
+void lay_over_white(std::span<std::uint8_t> rgba) {
+  std::uint8_t* p = rgba.data();
+  const std::size_t n = rgba.size() / 4;
+  for (std::size_t i = 0; i < n; ++i, p += 4) {
+    const std::uint8_t a = p[3];
+    p[0] = over_white(p[0], a);
+    p[1] = over_white(p[1], a);
+    p[2] = over_white(p[2], a);
+    p[3] = 255;
+  }
+}
+
+void keep_white(std::span<std::uint8_t> rgba) {
+  std::uint8_t* p = rgba.data();
+  const std::size_t n = rgba.size() / 4;
+  for (std::size_t i = 0; i < n; ++i, p += 4)
+    if ((p[0] & p[1] & p[2]) == 255) p[0] = p[1] = p[2] = kKeptWhite;
 }
 
 }  // namespace
 
 void prepare_rgba(std::span<std::uint8_t> rgba, bool inkNotColourOnly, bool keepWhite) {
-  if (inkNotColourOnly && !keepWhite) return;
-  for (std::size_t i = 0; i + 4 <= rgba.size(); i += 4) {
-    std::uint8_t* p = &rgba[i];
-    if (inkNotColourOnly) {
-      if (p[0] == 255 && p[1] == 255 && p[2] == 255) p[0] = p[1] = p[2] = kKeptWhite;
-      continue;
-    }
-    for (int c = 0; c < 3; ++c) p[c] = over_white(p[c], p[3]);
-    p[3] = 255;
+  if (!inkNotColourOnly) {
+    lay_over_white(rgba);
+  } else if (keepWhite) {
+    keep_white(rgba);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -284,6 +285,38 @@ TEST_F(DirectMode, BothNamesWriteTheSameRasterLines) {
   const auto rb = raster_records(read(dir.path() / "pym.ovk6"));
   ASSERT_EQ(ra.size(), rb.size());
   for (std::size_t i = 0; i < ra.size(); ++i) EXPECT_EQ(ra[i].payload, rb[i].payload);
+}
+
+
+// Make mode: the bands become side-file records instead of layers; an RGBA band makes
+// the same records as the RGB band of its colour.
+TEST_F(DirectMode, SideFileMadeFromRgbAndRgbaAlike) {
+  const Bytes rgb = rgb_band(600);
+  Bytes rgba(rgb.size() / 3 * 4);
+  for (std::size_t i = 0; i < rgb.size() / 3; ++i) {
+    std::memcpy(&rgba[4 * i], &rgb[3 * i], 3);
+    rgba[4 * i + 3] = 255;
+  }
+  const std::uint8_t header[] = {'#', '#', 0, 0, 0, 0, 0, 8, kWidth >> 8, kWidth & 0xFF, 1, 4};
+  std::vector<Bytes> tails;
+  for (const char* name : {"side-rgb.ovk6", "side-rgba.ovk6"}) {
+    PYM6SP_OPTION o = to_file(name);
+    o.transFileMode = PYM6SP_TRANS_MAKE;
+    PRINTER_PARAM* h = nullptr;
+    ASSERT_EQ(ZROpenPrinter(&h, "Office", o), 0);
+    const bool isRgb = std::string(name) == "side-rgb.ovk6";
+    Bytes band = rgba;
+    EXPECT_EQ(isRgb ? ZRProcessImage(h, {kWidth, 600}, rgb.data(), 0)
+                    : ZRProcessImage_RGBA(h, {kWidth, 600}, band.data(), 0, false),
+              0);
+    ASSERT_EQ(ZRClosePrinter(h), 0);
+    const Bytes job = read(dir.path() / name);
+    const auto at = std::search(job.begin(), job.end(), std::begin(header), std::end(header));
+    ASSERT_NE(at, job.end()) << name;
+    tails.emplace_back(at, job.end());
+  }
+  EXPECT_GT(tails[0].size(), 16u + 600u);
+  EXPECT_EQ(tails[0], tails[1]);
 }
 
 }  // namespace

@@ -42,6 +42,19 @@ TEST(RgbaPreparation, RulesByInkAndKeepWhite) {
   }
 }
 
+TEST(RgbaPreparation, OverWhiteForEveryColourAndAlpha) {
+  std::vector<std::uint8_t> band;
+  for (int a = 0; a < 256; ++a)
+    for (int c = 0; c < 256; ++c) band.insert(band.end(), {std::uint8_t(c), std::uint8_t(c), 0, std::uint8_t(a)});
+  pym::print::prepare_rgba(band, false, false);
+  for (int a = 0, i = 0; a < 256; ++a)
+    for (int c = 0; c < 256; ++c, i += 4) {
+      ASSERT_EQ(band[i], 255 - (255 - c) * a / 255) << c << " " << a;
+      ASSERT_EQ(band[i + 2], 255 - 255 * a / 255) << a;
+      ASSERT_EQ(band[i + 3], 255);
+    }
+}
+
 struct SpecialCase {
   const char* what;
   bool inkNotColourOnly;
