@@ -1,0 +1,34 @@
+#pragma once
+// The two sources of the filter's one page: the print system's raster, or the temporary
+// image file that the library's spooler mode writes while the filter reads it.
+#include <sys/types.h>
+
+#include <string>
+
+#include "api/print_handle.h"
+
+// Reads the first raster page (argv[6], else standard input) in bands of 600 lines.
+// FILTER_PAGE_DONE, FILTER_PAGE_CANCELLED, FILTER_INPUT_FAILED (with an "ERROR: " line)
+// or a negative code of the handle.
+int ProcessFilter(PRINTER_PARAM* handle, int argc, char** argv);
+
+// Where the temporary image file may be read from and what it may hold.
+struct ApiSource {
+  std::string path;   // "<cache folder><VqJobID>.tmp"
+  uid_t owner;        // the job's user: only their file is read
+  int platenWidth;    // records wider or longer than the platen are refused
+  int platenHeight;
+};
+
+// The job's ApiSource: cache folder, "VqJobID", the user of argv[2] and the page size.
+// False (with an "ERROR: " line) when the user is unknown.
+bool ApiSourceOfJob(const char* user, int jobId, int pageSize, ApiSource& source);
+
+// FILTER_PAGE_DONE after one record or more, FILTER_PAGE_EMPTY for none,
+// FILTER_TEMP_FILE_FAILED when the file cannot be opened or is not the user's own,
+// FILTER_INPUT_FAILED for a cut or malformed file, FILTER_PAGE_CANCELLED, or a handle code.
+int ProcessApi(PRINTER_PARAM* handle, const ApiSource& source);
+
+// Waits up to 50 x 100 ms for the file to be readable by others and larger than `size`;
+// the size, or -1 when it gave up.
+long long WaitFileSize(const char* path, long long size);

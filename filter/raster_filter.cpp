@@ -1,0 +1,94 @@
+// RasterFilter: the print system's filter of this driver's queues. Turns one page and
+// the job's options into a job file on standard output, or in the cache folder for a
+// file-output queue.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "api/print_handle.h"
+#include "filter/cancel_job.h"
+#include "filter/filter_status.h"
+#include "filter/job_options.h"
+#include "filter/job_output.h"
+#include "filter/page_input.h"
+
+// libcups keeps its PPD functions, deprecated, and this filter needs them.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+namespace {
+
+constexpr int kModel = PYM_MODEL_PYM6SP;
+
+struct PpdCloser {
+  void operator()(ppd_file_t* ppd) const {
+    FreeOptions();
+    ppdClose(ppd);
+  }
+};
+using Ppd = std::unique_ptr<ppd_file_t, PpdCloser>;
+
+int feed_page(PRINTER_PARAM* handle, bool rasterJob, int argc, char** argv,
+              const PYM6SP_OPTION& option) {
+  if (rasterJob) return ProcessFilter(handle, argc, argv);
+  ApiSource source;
+  if (!ApiSourceOfJob(argv[2], IntegerOption("VqJobID"), option.pageSize, source))
+    return FILTER_TEMP_FILE_FAILED;
+  return ProcessApi(handle, source);
+}
+
+int run(int argc, char** argv) {
+  PYM6SP_OPTION option;
+  std::memset(&option, 0, sizeof option);
+  std::setvbuf(stderr, nullptr, _IONBF, 0);
+  if (argc != 6 && argc != 7) {
+    std::fputs("Usage: RasterFilter job-id user title copies options [file]\n", stderr);
+    return FILTER_BAD_ARGUMENTS;
+  }
+  const char* ppdPath = std::getenv("PPD");
+  Ppd ppd(ppdPath ? ppdOpenFile(ppdPath) : nullptr);
+  if (!ppd) {
+    std::fprintf(stderr, "ERROR: Unable to open the PPD file %s\n", ppdPath ? ppdPath : "(none)");
+    return FILTER_BAD_ARGUMENTS;
+  }
+  SetThisPPD(ppd.get());
+  ParseOptions(argv[5]);
+  // Only one print system adds this key; elsewhere its absence must not drop the job.
+  if (!GetOption(PYM_TOTAL_SIDES_KEY))
+    std::fputs("DEBUG: The job has no " PYM_TOTAL_SIDES_KEY " setting; printing it anyway\n",
+               stderr);
+  InstallCancelJob();
+  const bool rasterJob = GetPYMOption(option, argc, argv);
+  if (const int check = PYM6SP_CheckOption(kModel, 0, option); check < 0) {
+    std::fprintf(stderr, "ERROR: The job's options are refused (%d)\n", check);
+    return check;
+  }
+  std::unique_ptr<JobOutput> output = JobOutput::open(argv[0], argv[1]);
+  if (!output) return FILTER_JOB_FILE_FAILED;
+  PRINTER_PARAM* handle = nullptr;
+  if (const int opened = ZROpenPrinterFile(&handle, output->stream(), option); opened < 0) {
+    std::fprintf(stderr, "ERROR: The print handle cannot be opened (%d)\n", opened);
+    return opened;
+  }
+  const int fed = feed_page(handle, rasterJob, argc, argv, option);
+  // A cancelled job ends without its job end: the back end must not take it as whole.
+  if (fed == FILTER_PAGE_CANCELLED) {
+    std::fflush(stdout);
+    return 0;
+  }
+  if (fed < 0) return fed;
+  if (const int closed = ZRClosePrinter(handle); closed < 0) {
+    std::fprintf(stderr, "ERROR: The job file cannot be finished (%d)\n", closed);
+    return closed;
+  }
+  if (!output->finish()) {
+    std::fputs("ERROR: The job file cannot be written\n", stderr);
+    return FILTER_JOB_FILE_FAILED;
+  }
+  IgnoreCancel();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return run(argc, argv); }

@@ -1,0 +1,101 @@
+#include <cups/raster.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "filter/cancel_job.h"
+#include "filter/filter_status.h"
+#include "filter/page_input.h"
+
+namespace {
+
+constexpr unsigned kBandLines = 600;
+constexpr unsigned kBytesPerPixel = 3;
+
+void open_raster_file() {
+  std::perror("ERROR: Unable to open raster file - ");
+  sleep(1);
+}
+
+struct RasterCloser {
+  void operator()(cups_raster_t* raster) const { cupsRasterClose(raster); }
+};
+
+// The descriptor we opened ourselves; standard input stays open.
+class InputFile {
+ public:
+  explicit InputFile(int fd, bool owned) : fd_(fd), owned_(owned) {}
+  ~InputFile() {
+    if (owned_ && fd_ >= 0) ::close(fd_);
+  }
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+  bool owned_;
+};
+
+bool is_rgb_space(cups_cspace_t space) {
+  return space == CUPS_CSPACE_RGB || space == CUPS_CSPACE_SRGB || space == CUPS_CSPACE_ADOBERGB;
+}
+
+// Bands are read as packed 8-bit RGB; any other layout would be read past the lines.
+bool is_chunky_rgb8(const cups_page_header2_t& header) {
+  return header.cupsBitsPerColor == 8 && header.cupsBitsPerPixel == 24 &&
+         header.cupsColorOrder == CUPS_ORDER_CHUNKED && is_rgb_space(header.cupsColorSpace) &&
+         header.cupsWidth > 0 &&
+         static_cast<unsigned long long>(header.cupsBytesPerLine) ==
+             static_cast<unsigned long long>(header.cupsWidth) * kBytesPerPixel;
+}
+
+int failed(const char* why) {
+  std::fprintf(stderr, "ERROR: %s\n", why);
+  return FILTER_INPUT_FAILED;
+}
+
+int feed_page(PRINTER_PARAM* handle, cups_raster_t* raster, const cups_page_header2_t& header) {
+  const unsigned height = header.cupsHeight;
+  std::vector<unsigned char> band;
+  try {
+    band.assign(static_cast<size_t>(header.cupsBytesPerLine) * kBandLines, 0);
+  } catch (const std::bad_alloc&) {
+    return failed("No memory for a band of the raster page");
+  }
+  for (unsigned y = 0; y < height; y += kBandLines) {
+    if (JobCancelled()) return FILTER_PAGE_CANCELLED;
+    const unsigned lines = std::min(kBandLines, height - y);
+    const unsigned bytes = lines * header.cupsBytesPerLine;
+    if (cupsRasterReadPixels(raster, band.data(), bytes) != bytes)
+      return failed("The raster page ends before its last line");
+    const PYM_BAND_SIZE size{static_cast<int32_t>(header.cupsWidth), static_cast<int32_t>(lines)};
+    const int result = ZRProcessImage(handle, size, band.data(), static_cast<int>(y));
+    if (result < 0) return result;
+  }
+  return JobCancelled() ? FILTER_PAGE_CANCELLED : FILTER_PAGE_DONE;
+}
+
+}  // namespace
+
+int ProcessFilter(PRINTER_PARAM* handle, int argc, char** argv) {
+  const bool fromFile = argc == 7;
+  InputFile input(fromFile ? ::open(argv[6], O_RDONLY | O_CLOEXEC) : 0, fromFile);
+  if (input.fd() < 0) {
+    open_raster_file();
+    return FILTER_INPUT_FAILED;
+  }
+  std::unique_ptr<cups_raster_t, RasterCloser> raster(cupsRasterOpen(input.fd(), CUPS_RASTER_READ));
+  if (!raster) return failed("Unable to read the raster stream");
+  cups_page_header2_t header;
+  if (!cupsRasterReadHeader2(raster.get(), &header)) return failed("The job holds no raster page");
+  if (!is_chunky_rgb8(header))
+    return failed("The raster page is not 8-bit chunky RGB without line padding");
+  if (header.cupsHeight == 0) return failed("The raster page has no lines");
+  // Later pages of the raster are not printed: a job file holds one page.
+  return feed_page(handle, raster.get(), header);
+}
