@@ -63,15 +63,17 @@ class SerialWorker {
   std::thread thread_;
 };
 
-SerialWorker& worker() {
-  static SerialWorker instance;
-  return instance;
-}
-
 std::mutex submitter_mutex;
 Submitter& current_submitter() {
   static Submitter submitter;
   return submitter;
+}
+
+SerialWorker& worker() {
+  // The submitter is made first so that it outlives the worker's last job at exit.
+  current_submitter();
+  static SerialWorker instance;
+  return instance;
 }
 
 }  // namespace

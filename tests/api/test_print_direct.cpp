@@ -159,6 +159,10 @@ TEST_F(DirectMode, RgbaAndSpecialInkBandsMakeLoadableJobs) {
     ASSERT_EQ(ZRClosePrinter(h), 0) << c.name;
     CVqpFile file((dir.path() / c.name).c_str());
     load(dir.path() / c.name, file);
+    // Orange and green in the layer that carries the special inks.
+    int kinds = 0;
+    for (int e = 0; e < file.GetLayerCount(); ++e) kinds |= file.GetLayerInfo(e) >> 4;
+    EXPECT_EQ(kinds == 2, c.special) << c.name;
   }
 }
 
@@ -317,6 +321,30 @@ TEST_F(DirectMode, SideFileMadeFromRgbAndRgbaAlike) {
   }
   EXPECT_GT(tails[0].size(), 16u + 600u);
   EXPECT_EQ(tails[0], tails[1]);
+}
+
+
+// The special-ink amounts of the band reach the job: none without marks.
+TEST_F(DirectMode, SpecialInkAmountsReachTheJob) {
+  std::vector<int> volumes;
+  for (bool marked : {false, true}) {
+    const std::string name = marked ? "marked.ovk6" : "unmarked.ovk6";
+    PYM6SP_OPTION o = to_file(name, small_option(PYM6SP_INK_WHITE_COLOR));
+    o.special = 1;
+    PRINTER_PARAM* h = nullptr;
+    ASSERT_EQ(ZROpenPrinter(&h, "Office", o), 0);
+    Bytes rgba(static_cast<std::size_t>(kWidth) * 4 * 600, 0);
+    Bytes special(rgba.size(), 0);
+    if (marked)
+      for (std::size_t i = 0; i < special.size() / 2; i += 4) special[i] = special[i + 1] = special[i + 3] = 255;
+    ASSERT_EQ(ZRProcessImage_RGBA_SP(h, {kWidth, 600}, rgba.data(), special.data(), 0, false), 0);
+    ASSERT_EQ(ZRClosePrinter(h), 0);
+    CVqpFile file((dir.path() / name).c_str());
+    load(dir.path() / name, file);
+    volumes.push_back(file.GetSpecialInkVolume());
+  }
+  EXPECT_EQ(volumes[0], 0);
+  EXPECT_GT(volumes[1], 0);
 }
 
 }  // namespace
