@@ -1,6 +1,7 @@
 #include "imaging/make_nline.h"
 
 #include <algorithm>
+#include <utility>
 #include <functional>
 #include <vector>
 
@@ -21,6 +22,20 @@ int first_failure(const std::vector<int>& results) {
 }
 
 int wrap(int position, int size) { return position + 1 >= size ? 0 : position + 1; }
+
+// Moves a line's planes into `dst` by exchanging plane pointers: the line that gives
+// them up is never read again before it is written anew (a band line before the next
+// band's conversion, a ring line after it has left the ring), so nothing is copied.
+// Lines of different shapes are copied, which reports the mismatch.
+int take_line(LINE_ORDERING_DATA& dst, LINE_ORDERING_DATA& src) {
+  if (dst.is16bit != src.is16bit || dst.inkNum != src.inkNum || dst.dataSize != src.dataSize ||
+      !dst.wordPlanes || !src.wordPlanes)
+    return VQCopyLineOrderingData(&dst, &src);
+  dst.isNull = src.isNull;
+  if (src.isNull) return 0;
+  for (int p = 0; p < dst.inkNum; ++p) std::swap(dst.wordPlanes[p], src.wordPlanes[p]);
+  return 0;
+}
 
 // A negative read position counts up; a position inside the ring wraps.
 int advance_read(int position, int size) { return position < 0 ? position + 1 : wrap(position, size); }
@@ -172,7 +187,7 @@ int VQMake_N_BlockData_Cut(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,
       VQSetNull_LineOrderingData(&entering, 1);
       r.choke->AddLine(nullptr);
     } else {
-      const int copied = VQCopyLineOrderingData(&entering, &in[i]);
+      const int copied = take_line(entering, in[i]);
       if (copied < 0 && result == 0) result = copied;
       VQSetNull_LineOrderingData(&entering, 0);
       r.choke->AddLine(&entering);
@@ -186,7 +201,7 @@ int VQMake_N_BlockData_Cut(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,
     }
     LINE_ORDERING_DATA& leaving = r.ring[r.readPosition];
     r.choke->Cut(&leaving);
-    const int copied = VQCopyLineOrderingData(&out[i], &leaving);
+    const int copied = take_line(out[i], leaving);
     if (copied < 0 && result == 0) result = copied;
     VQSetInvalid_LineOrderingData(&out[i], 0);
   }

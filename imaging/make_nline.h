@@ -72,7 +72,8 @@ int VQMake_N_BlockData_CMYK(_MAKE_NLINE_PARAM* record, std::uint8_t* rgb, const 
                             const std::uint8_t* special, int firstLine, int lines,
                             LINE_ORDERING_DATA* out, std::int8_t colourFlag);
 // The choke: `out` line i is input line i - r, choked; the first r lines of a page are
-// invalid. 0, or the first failing copy.
+// invalid. Lines move by their planes, so the input lines' planes are left undefined.
+// 0, or the first failing copy.
 int VQMake_N_BlockData_Cut(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,
                            LINE_ORDERING_DATA* out, int lines);
 // Halftoning: 1 (vertical kind 0), 2 (kind 3) or 1 and 2 alternately (kind 4) output lines
