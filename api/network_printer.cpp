@@ -1,0 +1,131 @@
+#include "api/network_printer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "api/print_queues.h"
+
+namespace pym::api {
+namespace {
+
+constexpr int kRoundMilliseconds = 500;
+constexpr int kSilentRounds = 6;
+constexpr int kSettleMilliseconds = 10;
+constexpr std::size_t kHeaderSize = 8;
+
+bool wait_readable(int socket, int milliseconds) {
+  pollfd entry{socket, POLLIN, 0};
+  int ready;
+  do ready = poll(&entry, 1, milliseconds);
+  while (ready < 0 && errno == EINTR);
+  return ready > 0;
+}
+
+void put_be16(std::uint8_t* out, std::uint16_t value) {
+  out[0] = static_cast<std::uint8_t>(value >> 8);
+  out[1] = static_cast<std::uint8_t>(value);
+}
+
+void put_be32(std::uint8_t* out, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+// The whole reply's size once its header is in, else the buffer's.
+std::size_t reply_goal(const std::uint8_t* buffer, std::size_t received, std::size_t capacity) {
+  if (received < kHeaderSize) return capacity;
+  const std::uint64_t announced = kHeaderSize + (static_cast<std::uint64_t>(buffer[4]) << 24 |
+                                                 static_cast<std::uint64_t>(buffer[5]) << 16 |
+                                                 static_cast<std::uint64_t>(buffer[6]) << 8 | buffer[7]);
+  return announced < capacity ? static_cast<std::size_t>(announced) : capacity;
+}
+
+}  // namespace
+
+ControlFrame control_request(std::uint16_t id) {
+  ControlFrame frame{{'@', '@'}};
+  put_be16(frame.bytes + 2, id);
+  put_be32(frame.bytes + 4, 4);
+  return frame;
+}
+
+ControlReplyHeader control_reply_header(std::uint16_t id, std::uint32_t payloadLength) {
+  ControlReplyHeader header{{'@', '@'}};
+  put_be16(header.bytes + 2, static_cast<std::uint16_t>(id + 0x100));
+  put_be32(header.bytes + 4, payloadLength);
+  return header;
+}
+
+CNetworkPrinter::~CNetworkPrinter() { Close(); }
+
+void CNetworkPrinter::Close() {
+  if (socket_ >= 0) ::close(socket_);
+  socket_ = -1;
+}
+
+int CNetworkPrinter::Open(const char* address, std::uint16_t port) {
+  Close();
+  if (!address || !PYM_IsOnlineAddress(address)) return -3;
+  sockaddr_in peer{};
+  peer.sin_family = AF_INET;
+  peer.sin_port = htons(port);
+  if (inet_pton(AF_INET, address, &peer.sin_addr) != 1) return -5;
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -4;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0) {
+    ::close(fd);
+    return -5;
+  }
+  socket_ = fd;
+  return 0;
+}
+
+int CNetworkPrinter::Write(const std::uint8_t* data, std::size_t length) {
+  if (socket_ < 0) return -1;
+  while (length > 0) {
+    const ssize_t sent = ::send(socket_, data, length, MSG_NOSIGNAL);
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent <= 0) return -1;
+    data += sent;
+    length -= static_cast<std::size_t>(sent);
+  }
+  return 0;
+}
+
+int CNetworkPrinter::Read(std::uint8_t* buffer, std::size_t* capacity) {
+  if (socket_ < 0 || !buffer || !capacity) return -1;
+  const std::size_t room = *capacity;
+  std::size_t received = 0;
+  int silentRounds = 0;
+  while (received < reply_goal(buffer, received, room) && silentRounds < kSilentRounds) {
+    if (!wait_readable(socket_, kRoundMilliseconds)) {
+      ++silentRounds;
+      continue;
+    }
+    // A moment for the rest of a burst, so one receive takes it.
+    if (received == 0) ::usleep(kSettleMilliseconds * 1000);
+    const ssize_t count = ::recv(socket_, buffer + received, reply_goal(buffer, received, room) - received, 0);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;  // closed or failed: what arrived is the reply
+    received += static_cast<std::size_t>(count);
+    silentRounds = 0;
+  }
+  *capacity = received;
+  return received == 0 ? -1 : 0;
+}
+
+int CNetworkPrinter::ReadVerify(const std::uint8_t* expected, std::size_t headerLength, std::uint8_t* buffer,
+                                std::size_t capacity) {
+  std::size_t received = capacity;
+  if (Read(buffer, &received) != 0) return -1;
+  if (capacity < headerLength + 4 || std::memcmp(buffer, expected, headerLength) != 0) return -12;
+  if (buffer[headerLength + 3] != 0) return -13;
+  return 0;
+}
+
+}  // namespace pym::api
