@@ -3,10 +3,7 @@
 // stream left open, and skipped page lines filled with blank lines.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,10 +21,9 @@
 #include "jobfile/vqp_file.h"
 #include "support/colour_fixtures.h"
 #include "support/job_records.h"
+#include "support/named_process.h"
 #include "support/option_builder.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -169,40 +165,18 @@ TEST_F(DirectMode, RgbaAndSpecialInkBandsMakeLoadableJobs) {
 TEST_F(DirectMode, FileOutputNeedsTheViewer) {
   if (GetProcessID(PRINT_FILE_VIEWER_NAME) >= 0) GTEST_SKIP() << "a viewer is running here";
   PRINTER_PARAM* h = nullptr;
-  EXPECT_EQ(ZROpenPrinter(&h, "Office_FileOutput", small_option()), PRINT_NO_VIEWER);
+  const int r = ZROpenPrinter(&h, "Office_FileOutput", small_option());
+  if (GetProcessID(PRINT_FILE_VIEWER_NAME) >= 0) GTEST_SKIP() << "a viewer started meanwhile";
+  EXPECT_EQ(r, PRINT_NO_VIEWER);
   EXPECT_EQ(h, nullptr);
   EXPECT_FALSE(fs::exists(cache()) && !fs::is_empty(cache()));
 }
 
-// A stand-in viewer: a copy of sleep under the viewer's name.
-class FakeViewer {
- public:
-  explicit FakeViewer(const fs::path& folder) {
-    const fs::path program = folder / PRINT_FILE_VIEWER_NAME;
-    fs::copy_file("/bin/sleep", program);
-    fs::permissions(program, fs::perms::owner_all);
-    char arg0[] = PRINT_FILE_VIEWER_NAME;
-    char arg1[] = "60";
-    char* argv[] = {arg0, arg1, nullptr};
-    if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ) != 0) pid_ = -1;
-    for (int i = 0; i < 100 && GetProcessID(PRINT_FILE_VIEWER_NAME) < 0; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ~FakeViewer() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  bool running() const { return pid_ > 0 && GetProcessID(PRINT_FILE_VIEWER_NAME) >= 0; }
-
- private:
-  pid_t pid_ = -1;
-};
-
 TEST_F(DirectMode, FileOutputJobAppearsCompleteInTheCacheFolder) {
-  pymtest::TempDir bin;
-  FakeViewer viewer(bin.path());
+  pymtest::NamedProcess viewer(PRINT_FILE_VIEWER_NAME);
   ASSERT_TRUE(viewer.running());
+  for (int i = 0; i < 100 && GetProcessID(PRINT_FILE_VIEWER_NAME) < 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   PRINTER_PARAM* h = nullptr;
   ASSERT_EQ(ZROpenPrinter(&h, "Office_FileOutput", small_option()), 0);
   std::vector<fs::path> files;
