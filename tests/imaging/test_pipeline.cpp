@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -65,23 +66,64 @@ struct Job {
   Bytes bytes;
 };
 
+// The records a job of `spec` opens the pipeline with.
+void records_for(const JobSpec& spec, PRINT_INFO& print, OUTPUT_INFO& output) {
+  print = PYM6SP_OptionToPrintInfo(spec.option);
+  output = PYM6SP_OptionToOutputInfo(spec.toFile ? 1 : 0, spec.option);
+  if (spec.dither) {
+    // Settle the colour files here so that the halftoning can be the plain dither.
+    ASSERT_EQ(VQAutoSetting(&output, &print), 0);
+    output.autoSetting = 0;
+    output.binarizationType = BINARIZATION_DITHER;
+  }
+}
+
+BandHeader band_of(int lines, int width = kWidth) {
+  BandHeader header;
+  header.width = width;
+  header.lines = lines;
+  return header;
+}
+
+// A pipeline opened for `spec` on an in-memory sink; `adjust` may change the output
+// record first.
+struct Opened {
+  pymtest::MemorySink sink;
+  int error = 0;
+  void* handle = nullptr;
+
+  explicit Opened(const JobSpec& spec, const std::function<void(OUTPUT_INFO&)>& adjust = {},
+                  int failAfter = -1) {
+    PRINT_INFO print;
+    OUTPUT_INFO output;
+    records_for(spec, print, output);
+    if (adjust) adjust(output);
+    sink.failAfter = failAfter;
+    handle = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &error, print, output);
+  }
+  Opened(const Opened&) = delete;
+  Opened& operator=(const Opened&) = delete;
+  bool failed() const { return reinterpret_cast<intptr_t>(handle) == -1; }
+  VQImgProcessParam* param() const { return static_cast<VQImgProcessParam*>(handle); }
+  bool has_job_end() const {
+    for (const JobRecord& r : pymtest::split_job(sink.main()))
+      if (r.kind == JobRecord::JobEnd) return true;
+    return false;
+  }
+};
+
+JobSpec spec_of(std::initializer_list<pymtest::OptionField> fields) {
+  JobSpec spec;
+  spec.option = pymtest::make_option(fields);
+  return spec;
+}
+
 class Pipeline : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     setenv("PYM6SP_DRIVER_DIR", (pymtest::colour::generated_driver_dir().string() + "/").c_str(), 1);
   }
   pymtest::TempDir dir;
-
-  static void records_for(const JobSpec& spec, PRINT_INFO& print, OUTPUT_INFO& output) {
-    print = PYM6SP_OptionToPrintInfo(spec.option);
-    output = PYM6SP_OptionToOutputInfo(spec.toFile ? 1 : 0, spec.option);
-    if (spec.dither) {
-      // Settle the colour files here so that the halftoning can be the plain dither.
-      ASSERT_EQ(VQAutoSetting(&output, &print), 0);
-      output.autoSetting = 0;
-      output.binarizationType = BINARIZATION_DITHER;
-    }
-  }
 
   static Job run(const JobSpec& spec, const Bytes& page = test_page()) {
     PRINT_INFO print;
@@ -99,9 +141,7 @@ class Pipeline : public ::testing::Test {
     job.layers = static_cast<VQImgProcessParam*>(h)->layerCount;
     const int height = static_cast<int>(page.size() / (3 * kWidth));
     for (int y = 0; y < height; y += spec.band) {
-      BandHeader header;
-      header.width = kWidth;
-      header.lines = std::min(spec.band, height - y);
+      const BandHeader header = band_of(std::min(spec.band, height - y));
       const std::uint8_t* rgb = page.data() + 3 * kWidth * y;
       if (spec.rgba) {
         Bytes rgba(static_cast<std::size_t>(4 * kWidth * header.lines));
@@ -120,8 +160,8 @@ class Pipeline : public ::testing::Test {
     return job;
   }
 
-  std::string save(const Bytes& bytes) {
-    const std::string path = (dir.path() / "job.ovk6").string();
+  std::string save(const Bytes& bytes, const std::string& name = "job.ovk6") {
+    const std::string path = (dir.path() / name).string();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
@@ -295,25 +335,16 @@ TEST_F(Pipeline, SameJobWhateverTheBandHeightAndWorkerCount) {
 }
 
 TEST_F(Pipeline, WhiteOnlyJobLeavesTheCallersPixelsAlone) {
-  JobSpec spec;
-  spec.option = pymtest::make_option({{"ink", PYM6SP_INK_WHITE_ONLY}});
-  PRINT_INFO print;
-  OUTPUT_INFO output;
-  records_for(spec, print, output);
-  pymtest::MemorySink sink;
-  int err = 0;
-  void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
-  ASSERT_EQ(err, 0);
+  Opened job(spec_of({{"ink", PYM6SP_INK_WHITE_ONLY}}));
+  ASSERT_EQ(job.error, 0);
   Bytes rgb(3 * kWidth * 4);
   for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>(i * 13);
   const Bytes before = rgb;
-  BandHeader header;
-  header.width = kWidth;
-  header.lines = 4;
-  EXPECT_EQ(VQImgProcess(h, rgb.data(), &header, 0, 0, 0), 0);
+  const BandHeader header = band_of(4);
+  EXPECT_EQ(VQImgProcess(job.handle, rgb.data(), &header, 0, 0, 0), 0);
   EXPECT_EQ(rgb, before);
-  EXPECT_EQ(VQEndPage(h, 0), 0);
-  EXPECT_EQ(CloseVQImgProcessParam(h), 0);
+  EXPECT_EQ(VQEndPage(job.handle, 0), 0);
+  EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
 }
 
 TEST_F(Pipeline, RefusedBandsMarkThePipelineFailed) {
@@ -324,107 +355,65 @@ TEST_F(Pipeline, RefusedBandsMarkThePipelineFailed) {
   const Case cases[] = {{"other width", kWidth + 1, 4}, {"negative lines", kWidth, -3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    JobSpec spec;
-    PRINT_INFO print;
-    OUTPUT_INFO output;
-    records_for(spec, print, output);
-    pymtest::MemorySink sink;
-    int err = 0;
-    void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
-    ASSERT_EQ(err, 0);
-    BandHeader header;
-    header.width = c.width;
-    header.lines = c.lines;
+    Opened job{JobSpec{}};
+    ASSERT_EQ(job.error, 0);
     const Bytes rgb(3 * (kWidth + 1) * 4, 0);
-    EXPECT_EQ(VQImgProcess(h, rgb.data(), &header, 0, 0, 0), -41);
-    const std::size_t size = sink.main().size();
+    const BandHeader refused = band_of(c.lines, c.width);
+    EXPECT_EQ(VQImgProcess(job.handle, rgb.data(), &refused, 0, 0, 0), -41);
     // Later bands still run; the page is not ended and no end of job is written.
-    header.width = kWidth;
-    header.lines = 2;
-    EXPECT_EQ(VQImgProcess(h, rgb.data(), &header, 0, 0, 0), 0);
-    EXPECT_EQ(VQEndPage(h, 0), 0);
-    EXPECT_EQ(CloseVQImgProcessParam(h), 0);
-    const auto records = pymtest::split_job(sink.main());
-    EXPECT_EQ(count(records, vq::code::kEndGraphic), 0);
-    EXPECT_GE(sink.main().size(), size);
-    for (const JobRecord& r : records) EXPECT_NE(r.kind, JobRecord::JobEnd);
+    const BandHeader good = band_of(2);
+    EXPECT_EQ(VQImgProcess(job.handle, rgb.data(), &good, 0, 0, 0), 0);
+    EXPECT_EQ(VQEndPage(job.handle, 0), 0);
+    EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
+    EXPECT_EQ(count(pymtest::split_job(job.sink.main()), vq::code::kEndGraphic), 0);
+    EXPECT_FALSE(job.has_job_end());
   }
 }
 
 TEST_F(Pipeline, FailedThreadStartJoinsTheStartedThreadsAndThrows) {
-  JobSpec spec;
-  spec.option = pymtest::make_option({{"ink", PYM6SP_INK_WHITE_COLOR}});
-  PRINT_INFO print;
-  OUTPUT_INFO output;
-  records_for(spec, print, output);
-  pymtest::MemorySink sink;
-  int err = 0;
-  void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
-  ASSERT_EQ(err, 0);
+  Opened job(spec_of({{"ink", PYM6SP_INK_WHITE_COLOR}}));
+  ASSERT_EQ(job.error, 0);
   int started = 0;
-  pym::set_pipeline_thread_starter(h, [&started](std::function<void()> body) {
+  pym::set_pipeline_thread_starter(job.handle, [&started](std::function<void()> body) {
     if (++started == 3) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     return std::thread(std::move(body));
   });
   const Bytes page = test_page();
-  BandHeader header;
-  header.width = kWidth;
-  header.lines = 8;
-  EXPECT_THROW(VQImgProcess(h, page.data(), &header, 0, 0, 0), std::system_error);
-  EXPECT_EQ(VQEndPage(h, 0), 0);  // failed: no work
-  EXPECT_EQ(CloseVQImgProcessParam(h), 0);
-  for (const JobRecord& r : pymtest::split_job(sink.main())) EXPECT_NE(r.kind, JobRecord::JobEnd);
+  const BandHeader header = band_of(8);
+  EXPECT_THROW(VQImgProcess(job.handle, page.data(), &header, 0, 0, 0), std::system_error);
+  EXPECT_EQ(VQEndPage(job.handle, 0), 0);  // failed: no work
+  EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
+  EXPECT_FALSE(job.has_job_end());
 }
 
 TEST_F(Pipeline, FailedOpeningWritesNothingMore) {
   // Whiteness beyond every row of its keys: no mode.
-  JobSpec spec;
-  PRINT_INFO print;
-  OUTPUT_INFO output;
-  records_for(spec, print, output);
-  output.white.whiteness = 5000;
-  pymtest::MemorySink sink;
-  int err = 0;
-  void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
-  EXPECT_EQ(reinterpret_cast<intptr_t>(h), -1);
-  EXPECT_EQ(err, VQIMG_NO_MODE);
-  EXPECT_TRUE(sink.main().empty());
-
+  const Opened noMode{JobSpec{}, [](OUTPUT_INFO& o) { o.white.whiteness = 5000; }};
+  EXPECT_TRUE(noMode.failed());
+  EXPECT_EQ(noMode.error, VQIMG_NO_MODE);
+  EXPECT_TRUE(noMode.sink.main().empty());
   // A header write that fails: no end of job or padding after it.
-  records_for(spec, print, output);
-  pymtest::MemorySink failing;
-  failing.failAfter = 3;
-  h = OpenVQImgProcessParam(kWidth, &failing, &pymtest::MemorySink::send, &err, print, output);
-  EXPECT_EQ(reinterpret_cast<intptr_t>(h), -1);
-  EXPECT_LT(err, 0);
-  EXPECT_EQ(failing.writes, 3);
+  const Opened failing{JobSpec{}, {}, 3};
+  EXPECT_TRUE(failing.failed());
+  EXPECT_LT(failing.error, 0);
+  EXPECT_EQ(failing.sink.writes, 3);
 }
 
 TEST_F(Pipeline, FourLayersWithTheFilePreviewAreRefused) {
   // Three white layers at 900 dpi with divide, plus the pause layer, plus the preview.
-  JobSpec spec;
-  spec.option = pymtest::make_option({{"ink", PYM6SP_INK_WHITE_COLOR},
-                                      {"resolution", PYM6SP_RES_1209},
-                                      {"divide", 1},
-                                      {"pause", 1}});
-  PRINT_INFO print;
-  OUTPUT_INFO output;
-  records_for(spec, print, output);
-  output.white.whiteness = 900;
-  pymtest::MemorySink sink;
-  int err = 0;
-  void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
-  EXPECT_EQ(reinterpret_cast<intptr_t>(h), -1);
-  EXPECT_EQ(err, VQIMG_NO_MODE);
-  EXPECT_TRUE(sink.main().empty());
+  JobSpec spec = spec_of({{"ink", PYM6SP_INK_WHITE_COLOR}, {"resolution", PYM6SP_RES_1209},
+                          {"divide", 1}, {"pause", 1}});
+  const auto whiteness900 = [](OUTPUT_INFO& o) { o.white.whiteness = 900; };
+  const Opened file(spec, whiteness900);
+  EXPECT_TRUE(file.failed());
+  EXPECT_EQ(file.error, VQIMG_NO_MODE);
+  EXPECT_TRUE(file.sink.main().empty());
   // For the printer the preview stands in the main stream: four layers fit.
-  output = PYM6SP_OptionToOutputInfo(0, spec.option);
-  records_for(JobSpec{spec.option, false}, print, output);
-  output.white.whiteness = 900;
-  h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
-  ASSERT_EQ(err, 0);
-  EXPECT_EQ(static_cast<VQImgProcessParam*>(h)->layerCount, 4);
-  EXPECT_EQ(CloseVQImgProcessParam(h), 0);
+  spec.toFile = false;
+  const Opened printer(spec, whiteness900);
+  ASSERT_EQ(printer.error, 0);
+  EXPECT_EQ(printer.param()->layerCount, 4);
+  EXPECT_EQ(CloseVQImgProcessParam(printer.handle), 0);
 }
 
 TEST_F(Pipeline, ShortPageUnderAWideChokeWritesOnlyItsOwnLines) {
@@ -443,16 +432,10 @@ TEST_F(Pipeline, ShortPageUnderAWideChokeWritesOnlyItsOwnLines) {
 
 TEST_F(Pipeline, SideFileMadeThroughThePipelineAndAppliedInTheNextJob) {
   // Make run: the pipeline writes no raster; the maker writes the side file.
-  JobSpec make;
-  make.option = pymtest::make_option({{"ink", PYM6SP_INK_COLOR_ONLY}, {"transFileMode", PYM6SP_TRANS_MAKE}});
-  PRINT_INFO print;
-  OUTPUT_INFO output;
-  records_for(make, print, output);
-  pymtest::MemorySink sink;
+  Opened make(spec_of({{"ink", PYM6SP_INK_COLOR_ONLY}, {"transFileMode", PYM6SP_TRANS_MAKE}}));
+  ASSERT_EQ(make.error, 0);
   int err = 0;
-  void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
-  ASSERT_EQ(err, 0);
-  MAKE_TRANS_FILE_PARAM* maker = OpenVQMakeTransFileParam(h, kWidth, 1, 0, &err);
+  MAKE_TRANS_FILE_PARAM* maker = OpenVQMakeTransFileParam(make.handle, kWidth, 1, 0, &err);
   ASSERT_EQ(err, 0);
   // Left half of the square transparent (mask 0): rows padded to 4 bytes. The mask ends
   // halfway down the page, so the next run reads past the side file's last row.
@@ -461,22 +444,18 @@ TEST_F(Pipeline, SideFileMadeThroughThePipelineAndAppliedInTheNextJob) {
   for (int y = 0; y < kHeight / 2; ++y)
     for (int x = 0; x < kSquareX + kSquareW / 2; ++x)
       for (int c = 0; c < 3; ++c) maskRgb[stride * y + 3 * x + c] = 0;
-  BandHeader header;
-  header.width = kWidth;
-  header.lines = kHeight;
-  EXPECT_EQ(VQMakeTransFile(maker, maskRgb.data(), &header, 0), 0);
+  const BandHeader page = band_of(kHeight);
+  EXPECT_EQ(VQMakeTransFile(maker, maskRgb.data(), &page, 0), 0);
   EXPECT_EQ(CloseVQMakeTransFileParam(maker), 0);
-  EXPECT_EQ(VQEndPage(h, 0), 0);
-  EXPECT_EQ(CloseVQImgProcessParam(h), 0);
-  const Bytes side = sink.main();
+  EXPECT_EQ(VQEndPage(make.handle, 0), 0);
+  EXPECT_EQ(CloseVQImgProcessParam(make.handle), 0);
+  const Bytes side = make.sink.main();
   EXPECT_EQ(side.size() % 4, 0u);
   for (const JobRecord& r : pymtest::split_job(side)) EXPECT_NE(r.code, vq::code::kStartGraphic);
-  const std::string sidePath = (dir.path() / "side.tmp").string();
-  std::ofstream(sidePath, std::ios::binary).write(reinterpret_cast<const char*>(side.data()), static_cast<std::streamsize>(side.size()));
+  const std::string sidePath = save(side, "side.tmp");
 
   // Apply run: the masked half of the square loses its ink.
-  JobSpec apply;
-  apply.option = pymtest::make_option({{"ink", PYM6SP_INK_COLOR_ONLY}, {"transFileMode", PYM6SP_TRANS_APPLY}});
+  JobSpec apply = spec_of({{"ink", PYM6SP_INK_COLOR_ONLY}, {"transFileMode", PYM6SP_TRANS_APPLY}});
   pymtest::set_text(apply.option.transFilePath, sidePath);
   const Job job = run(apply);
   ASSERT_EQ(job.openError, 0);
@@ -487,35 +466,24 @@ TEST_F(Pipeline, SideFileMadeThroughThePipelineAndAppliedInTheNextJob) {
             static_cast<std::uint32_t>(kSquareW / 2 * 2 * 20));
 
   // A side file that breaks inside the page: the band gets the reader's code.
-  Bytes broken = side;
-  broken.resize(16 + 16 + 6);
-  std::ofstream(sidePath, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(broken.data()), static_cast<std::streamsize>(broken.size()));
-  records_for(apply, print, output);
-  pymtest::MemorySink sink2;
-  h = OpenVQImgProcessParam(kWidth, &sink2, &pymtest::MemorySink::send, &err, print, output);
-  ASSERT_EQ(err, 0);
-  const Bytes page = test_page();
-  EXPECT_EQ(VQImgProcess(h, page.data(), &header, 0, 0, 1), VQTRANS_BAD_ROW_HEADER);
-  EXPECT_EQ(CloseVQImgProcessParam(h), 0);
+  save(Bytes(side.begin(), side.begin() + 16 + 16 + 6), "side.tmp");
+  Opened broken(apply);
+  ASSERT_EQ(broken.error, 0);
+  const Bytes pixels = test_page();
+  EXPECT_EQ(VQImgProcess(broken.handle, pixels.data(), &page, 0, 0, 1), VQTRANS_BAD_ROW_HEADER);
+  EXPECT_EQ(CloseVQImgProcessParam(broken.handle), 0);
 }
 
 TEST_F(Pipeline, DotCountsTimesPassesSaturateAtTheRecordsRange) {
-  JobSpec spec;
-  spec.option = pymtest::make_option({{"ink", PYM6SP_INK_COLOR_ONLY}});
-  PRINT_INFO print;
-  OUTPUT_INFO output;
-  records_for(spec, print, output);
-  pymtest::MemorySink sink;
-  int err = 0;
-  void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &err, print, output);
-  ASSERT_EQ(err, 0);
-  auto* p = static_cast<VQImgProcessParam*>(h);
+  Opened job(spec_of({{"ink", PYM6SP_INK_COLOR_ONLY}}));
+  ASSERT_EQ(job.error, 0);
+  VQImgProcessParam* p = job.param();
   p->lineOutputs[0]->dotCounters[0] = 1500000000;  // a 24x24 platen at 1200 dpi, nearly
   p->lineOutputs[0]->dotCounters[3] = 7;
   p->passes[0] = 4;
-  ASSERT_EQ(VQEndPage(h, 0), 0);
-  ASSERT_EQ(CloseVQImgProcessParam(h), 0);
-  const auto records = pymtest::split_job(sink.main());
+  ASSERT_EQ(VQEndPage(job.handle, 0), 0);
+  ASSERT_EQ(CloseVQImgProcessParam(job.handle), 0);
+  const auto records = pymtest::split_job(job.sink.main());
   const JobRecord* dots = find(records, vq::code::kDotCounts);
   ASSERT_NE(dots, nullptr);
   EXPECT_EQ(pym::load_be32(dots->payload.data() + vq::dot_entry::kLarge), 0x7FFFFFFFu);
