@@ -491,6 +491,31 @@ TEST_F(Pipeline, DotCountsTimesPassesSaturateAtTheRecordsRange) {
   EXPECT_EQ(pym::load_be32(dots->payload.data() + 3 * vq::dot_entry::kSize + vq::dot_entry::kLarge), 28u);
 }
 
+TEST_F(Pipeline, SpecialInkPlanesComeFromTheSpecialInput) {
+  Opened job(spec_of({{"ink", PYM6SP_INK_COLOR_ONLY}, {"special", PRINT_SUBMODE_SPECIAL}}));
+  ASSERT_EQ(job.error, 0);
+  ASSERT_EQ(job.param()->colourPlaneCount, 6);
+  // White pixels, full S1 on the first 8 pixels, full S2 on the next 4, of 2 lines.
+  Bytes rgba(4 * kWidth * 2, 255);
+  Bytes special(2 * kWidth * 2, 0);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 8; ++x) special[static_cast<std::size_t>(2 * (y * kWidth + x))] = 255;
+    for (int x = 8; x < 12; ++x) special[static_cast<std::size_t>(2 * (y * kWidth + x) + 1)] = 255;
+  }
+  const BandHeader header = band_of(2);
+  EXPECT_EQ(VQImgProcess_RGBA_SP(job.handle, rgba.data(), special.data(), &header, 0, 0, 1), 0);
+  EXPECT_EQ(VQEndPage(job.handle, 0), 0);
+  EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
+  const auto records = pymtest::split_job(job.sink.main());
+  EXPECT_GT(count(records, vq::code::kRasterS1), 0);
+  EXPECT_GT(count(records, vq::code::kRasterS2), 0);
+  const JobRecord* dots = find(records, vq::code::kSpecialDotCounts);
+  ASSERT_NE(dots, nullptr);
+  // 1200 dpi: two dots a pixel across, two lines a line down.
+  EXPECT_EQ(pym::load_be32(dots->payload.data() + vq::dot_entry::kLarge), 8u * 2 * 4);
+  EXPECT_EQ(pym::load_be32(dots->payload.data() + vq::dot_entry::kSize + vq::dot_entry::kLarge), 4u * 2 * 4);
+}
+
 TEST_F(Pipeline, NullHandleCodes) {
   BandHeader header;
   EXPECT_EQ(VQImgProcess(nullptr, nullptr, &header, 0, 0, 0), VQIMG_BAND_NULL);
