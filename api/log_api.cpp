@@ -1,5 +1,7 @@
 #include "api/log_api.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "api/log_data.h"
@@ -13,6 +15,12 @@ struct LogSink {
   std::FILE* file;
   bool failed = false;
 };
+
+// Only a file of our own making is taken away again, never a device or pipe.
+bool is_regular_file(std::FILE* file) {
+  struct stat status{};
+  return fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
+}
 
 // A piece that cannot be stored stops the download: a log with a gap is no log.
 bool store_piece(void* user, const uint8_t* data, size_t length) {
@@ -37,11 +45,12 @@ extern "C" int ZRGetLog(const char* printerName, const char* path) {
     zrbidi_close_printer(printer);
     return ZR_LOG_FILE_FAILED;
   }
+  const bool removable = is_regular_file(sink.file);
   zrbidi_fetch_log(printer, store_piece, &sink, &error);
   if (std::fclose(sink.file) != 0) sink.failed = true;
   zrbidi_close_printer(printer);
   if (sink.failed) {
-    std::remove(path);
+    if (removable) std::remove(path);
     return ZR_LOG_TRANSFER_FAILED;
   }
   return error.code != 0 ? ZR_LOG_TRANSFER_FAILED : 0;

@@ -20,6 +20,8 @@ constexpr std::uint16_t kStoreEepromRequest = 0x17;
 constexpr std::uint16_t kStoreEepromReply = 0x09;
 constexpr std::uint16_t kPartsLogControlRequest = 11;
 constexpr std::size_t kPartsLogHeaderSize = 36;
+constexpr std::uint16_t kNetworkStatusRequest = 0x13;
+constexpr std::size_t kNetworkStatusSize = 724;
 
 void put_be32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
   if (bytes.size() < offset + 4) bytes.resize(offset + 4);
@@ -87,6 +89,10 @@ Bytes default_control_payload() { return Bytes(kDefaultPayloadSize, 0); }
 ControlReplyTable default_control_replies() {
   ControlReplyTable table;
   table[kPartsLogControlRequest] = parts_log();
+  // The configuration requests answer with a bare result word (7 is the realtime status
+  // and keeps the generic reply); the status request with its 724-byte block.
+  for (const std::uint16_t request : {1, 2, 3, 4, 5, 6, 8}) table[request] = Bytes(4, 0);
+  table[kNetworkStatusRequest] = Bytes(kNetworkStatusSize, 0);
   return table;
 }
 
