@@ -17,6 +17,7 @@
 #include "imaging/trans_file.h"
 #include "imaging/vq_autosetting.h"
 #include "jobfile/byte_order.h"
+#include "jobfile/preview.h"
 #include "jobfile/vq_format.h"
 #include "jobfile/vqp_file.h"
 #include "support/colour_fixtures.h"
@@ -116,6 +117,23 @@ JobSpec spec_of(std::initializer_list<pymtest::OptionField> fields) {
   JobSpec spec;
   spec.option = pymtest::make_option(fields);
   return spec;
+}
+
+// The preview PNG of the test page made directly, as the job should carry it.
+Bytes page_preview(const JobSpec& spec) {
+  PRINT_INFO print;
+  OUTPUT_INFO output;
+  records_for(spec, print, output);
+  void* preview = OpenVQMakePreViewParam(print, output, kWidth);
+  const Bytes page = test_page();
+  VQMakePreview(preview, page.data(), nullptr, nullptr, 0, kHeight);
+  int size = 0;
+  std::uint8_t* png = nullptr;
+  VQGetPreviewPNG(preview, &size, &png);
+  Bytes bytes(png, png + size);
+  std::free(png);
+  CloseVQMakePreViewParam(preview);
+  return bytes;
 }
 
 class Pipeline : public ::testing::Test {
@@ -253,6 +271,10 @@ TEST_F(Pipeline, ColourJobCarriesTheSquareAtEveryResolutionAndPreviewPlace) {
                 static_cast<std::uint32_t>(kSquareW * res.hFactor * res.vLines));
       for (int e = 1; e < 8; ++e)
         EXPECT_EQ(pym::load_be32(dots->payload.data() + e * vq::dot_entry::kSize + vq::dot_entry::kLarge), 0u) << e;
+      // The preview is the page's own.
+      const JobRecord* preview = find(records, vq::code::kPreview);
+      ASSERT_NE(preview, nullptr);
+      EXPECT_EQ(preview->payload, page_preview(spec));
       CVqpFile file(save(job.bytes).c_str());
       char message[CVqpFile::kMessageSize] = {};
       EXPECT_EQ(file.LoadData(message, 0, nullptr, false, false), 0) << message;
