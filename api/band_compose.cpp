@@ -30,6 +30,17 @@ Tap tap_for(int destination, int destinationSize, int sourceSize) {
 // The four samples are weighted by their alpha too, so that transparent neighbours do
 // not darken an edge: colour = sum(w a c) / sum(w a).
 void blend(const std::uint8_t* const pixels[4], const int weights[4], std::uint8_t* out) {
+  constexpr std::uint32_t kHalf = std::uint32_t{1} << (2 * kFractionBits - 1);
+  if ((pixels[0][3] & pixels[1][3] & pixels[2][3] & pixels[3][3]) == 255) {
+    // Opaque neighbours, the common case: a plain weighted mean.
+    for (int c = 0; c < 3; ++c) {
+      std::uint32_t sum = kHalf;
+      for (int i = 0; i < 4; ++i) sum += static_cast<std::uint32_t>(weights[i]) * pixels[i][c];
+      out[2 - c] = static_cast<std::uint8_t>(sum >> (2 * kFractionBits));
+    }
+    out[3] = 255;
+    return;
+  }
   std::uint64_t alpha = 0;
   std::uint64_t colour[3] = {0, 0, 0};
   for (int i = 0; i < 4; ++i) {

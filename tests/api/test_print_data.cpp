@@ -11,11 +11,13 @@
 #include "api/online_test_seam.h"
 #include "api/print_file.h"
 #include "api/print_handle.h"
+#include "api/send_data.h"
 #include "jobfile/custom_mode.h"
 #include "jobfile/print_estimate.h"
 #include "jobfile/vqp_file.h"
 #include "platform/print_queues.h"
 #include "support/colour_fixtures.h"
+#include "support/named_process.h"
 #include "support/option_builder.h"
 #include "support/temp_dir.h"
 
@@ -102,9 +104,26 @@ TEST(PrintData, SendingFailuresAreMovedIntoTheirBlock) {
       "Office_FileOutput", {{"printer-make-and-model", kOrgr}, {"device-uri", "usb://x"}}}});
   EXPECT_EQ(ZRPrintData("Missing", job.c_str(), "t"), -1801);
   EXPECT_EQ(ZRPrintData_AJD("Missing", job.c_str(), 1), -1801);
-  // The viewer does not run.
-  EXPECT_EQ(ZRPrintData("Office_FileOutput", job.c_str(), "t"), PRINT_NO_VIEWER);
-  EXPECT_EQ(PYM6SPPrintData_AJD("Office_FileOutput", job.c_str(), 0), PRINT_NO_VIEWER);
+  // The viewer does not run (unless a test beside this one starts a stand-in).
+  setenv("PYM6SP_CACHE_ROOT", dir.path().c_str(), 1);
+  const int plain = ZRPrintData("Office_FileOutput", job.c_str(), "t");
+  const int modified = PYM6SPPrintData_AJD("Office_FileOutput", job.c_str(), 0);
+  unsetenv("PYM6SP_CACHE_ROOT");
+  if (GetProcessID("PYM6SPFileViewer") != -1) GTEST_SKIP() << "a viewer runs";
+  EXPECT_EQ(plain, PRINT_NO_VIEWER);
+  EXPECT_EQ(modified, PRINT_NO_VIEWER);
+}
+
+TEST(PrintData, FileNotCreatedGivesMinus1802) {
+  pymtest::TempDir dir;
+  const auto job = dir.write("job.ovk6", std::string(2048, '\0'));
+  pym::platform::ScopedPrintQueues list({pym::platform::PrintQueue{
+      "Office_FileOutput", {{"printer-make-and-model", kOrgr}, {"device-uri", "usb://x"}}}});
+  pymtest::NamedProcess viewer("PYM6SPFileViewer");
+  ASSERT_TRUE(viewer.running());
+  setenv("PYM6SP_CACHE_ROOT", (dir / "no/such/folder").c_str(), 1);
+  EXPECT_EQ(ZRPrintData("Office_FileOutput", job.c_str(), "t"), -1802);
+  unsetenv("PYM6SP_CACHE_ROOT");
 }
 
 TEST(CalcOption, EstimatesOfTheNormalisedOption) {
