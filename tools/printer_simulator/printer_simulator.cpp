@@ -126,7 +126,9 @@ PrinterSimulator::PrinterSimulator(SimulatorOptions options)
     Fd control = bind_socket(SOCK_STREAM, address, options_.controlPort, options_.reuseAddress);
     if (control.get() < 0) continue;
     Fd snmp = bind_socket(SOCK_DGRAM, address, options_.snmpPort, options_.reuseAddress);
-    if (snmp.get() < 0 && errno == EACCES) snmp = bind_socket(SOCK_DGRAM, address, 0, false);
+    // This address is ours once both TCP ports are: UDP 161 refused (no root) or held
+    // by an agent on every address means a port of the kernel's choosing instead.
+    if (snmp.get() < 0 && (errno == EACCES || errno == EADDRINUSE)) snmp = bind_socket(SOCK_DGRAM, address, 0, false);
     if (snmp.get() < 0) continue;
     address_ = address;
     snmpPort_ = bound_port(snmp.get());
