@@ -11,6 +11,7 @@
 #include "api/log_api.h"
 #include "api/log_data.h"
 #include "support/temp_dir.h"
+#include "support/time_zone.h"
 
 namespace {
 
@@ -147,22 +148,13 @@ RawLog whole_log() {
   return log;
 }
 
+// Local time nine hours east of UTC, without a zone database.
 class PrinterLog : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_ = tz;
-    setenv("TZ", "JST-9", 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (saved_.empty()) unsetenv("TZ");
-    else setenv("TZ", saved_.c_str(), 1);
-    tzset();
-  }
   std::string path(const char* name) { return (dir / name).string(); }
   std::string write(const RawLog& log) { return dir.write("raw.log", log.str()).string(); }
+  pymtest::ScopedTimeZone zone{"JST-9"};
   pymtest::TempDir dir;
-  std::string saved_;
 };
 
 const char kPrintHeader[] =

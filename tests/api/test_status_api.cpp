@@ -20,6 +20,7 @@
 #include "api/status_items.h"
 #include "platform/print_queues.h"
 #include "support/temp_dir.h"
+#include "support/time_zone.h"
 #include "tools/printer_simulator/printer_simulator.h"
 
 namespace {
@@ -46,16 +47,7 @@ pym::platform::PrintQueue queue(const std::string& name, const std::string& uri)
 class PrinterApi : public ::testing::Test {
  protected:
   PrinterApi()
-      : queues_({queue("ZR_Net", "socket://" + sim.address()), queue("ZR_Usb", "usb://Tessary/ZR-PYM6SP?serial=1")}) {
-    if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
-    setenv("TZ", "UTC", 1);
-    tzset();
-  }
-  ~PrinterApi() override {
-    if (savedTz_.empty()) unsetenv("TZ");
-    else setenv("TZ", savedTz_.c_str(), 1);
-    tzset();
-  }
+      : queues_({queue("ZR_Net", "socket://" + sim.address()), queue("ZR_Usb", "usb://Tessary/ZR-PYM6SP?serial=1")}) {}
   std::string path(const char* name) { return (dir / name).string(); }
   std::vector<std::uint16_t> control_ids() const {
     std::vector<std::uint16_t> ids;
@@ -68,7 +60,7 @@ class PrinterApi : public ::testing::Test {
 
  private:
   pym::platform::ScopedPrintQueues queues_;
-  std::string savedTz_;
+  pymtest::ScopedTimeZone zone_{"UTC0"};
 };
 
 Bytes status_reply() {

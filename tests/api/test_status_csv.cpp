@@ -8,25 +8,16 @@
 
 #include "api/status_items.h"
 #include "support/temp_dir.h"
+#include "support/time_zone.h"
 
 namespace {
 
 // Local time nine hours east of UTC, without a zone database.
 class FixedZone : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_ = tz;
-    setenv("TZ", "JST-9", 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (saved_.empty()) unsetenv("TZ");
-    else setenv("TZ", saved_.c_str(), 1);
-    tzset();
-  }
   std::string path(const char* name) { return (dir / name).string(); }
+  pymtest::ScopedTimeZone zone{"JST-9"};
   pymtest::TempDir dir;
-  std::string saved_;
 };
 
 void put_be(std::vector<std::uint8_t>& block, std::size_t at, std::uint32_t value, int size) {
