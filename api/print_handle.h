@@ -60,7 +60,8 @@ enum {
   PRINT_BAND_INVALID = -1601,    // invalid handle
   PRINT_BAND_NO_PIPELINE = -1602,
   PRINT_BAND_BAD_SIZE = -1603,   // width not the platen's, no lines, more lines than the platen
-  PRINT_BAND_WRITE_FAILED = -1604  // short write of the temporary file; failure inside imaging
+  PRINT_BAND_WRITE_FAILED = -1604  // short write of the temporary file (also of its end record
+                                   // at close); an exception inside imaging
 };
 
 PYM_API int ZROpenPrinter(PRINTER_PARAM** handle, const char* printerName, PYM6SP_OPTION option);
