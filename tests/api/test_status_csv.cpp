@@ -1,6 +1,7 @@
 // Status, option and maintenance CSV files from a status block, byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -66,6 +67,19 @@ TEST_F(FixedZone, ItemBeyondTheLengthEndsTheFileAfterTheRowsBefore) {
   const std::string written = pymtest::read_file(out);
   EXPECT_EQ(written.substr(written.size() - 25), "\"Current JobID\",00000000\n");
   EXPECT_EQ(WriteStatFile(path("no/folder.csv").c_str(), block.data(), block.size()), -1);
+}
+
+// The status functions keep all 13 rows: a row the printer's reply did not reach is "-".
+TEST_F(FixedZone, RowsBeyondAShortReplyAreDashes) {
+  std::vector<std::uint8_t> block(STATUS_NETWORK_PAYLOAD_SIZE, 0);
+  put_be(block, 704, 3, 4);
+  put_be(block, 708, 4, 4);
+  const std::string out = path("status.csv");
+  ASSERT_EQ(pym::api::write_csv_file(out.c_str(), block.data(), 708, itemStatus, pym::api::RowBeyondLength::Dash), 0);
+  const std::string written = pymtest::read_file(out);
+  const std::string tail = "\"Circulation Start Time\",0\n\"Cleaning End Time\",3\n\"Print End Time\",-\n";
+  EXPECT_EQ(written.substr(written.size() - tail.size()), tail);
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 13);
 }
 
 TEST_F(FixedZone, OptionRows) {
