@@ -11,6 +11,7 @@
 #include "api/spool_file.h"
 #include "api/spool_submission.h"
 #include "imaging/img_process.h"
+#include "imaging/stage_handle.h"
 #include "imaging/trans_file.h"
 
 namespace {
@@ -73,9 +74,7 @@ int close_file(PRINTER_PARAM& h) {
 
 namespace pym::print {
 
-bool is_handle(const PRINTER_PARAM* handle) {
-  return handle != nullptr && reinterpret_cast<std::intptr_t>(handle) != -1;
-}
+bool is_handle(const PRINTER_PARAM* handle) { return pym::is_usable_handle(handle); }
 
 int close_handle(PRINTER_PARAM* handle) {
   std::unique_ptr<PRINTER_PARAM> h(handle);

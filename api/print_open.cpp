@@ -26,9 +26,7 @@ constexpr int kModel = PYM_MODEL_PYM6SP;
 constexpr const char* kCacheModel = "pym6sp";
 constexpr long kOldTemporaryFile = 86400;
 
-bool invalid(const void* p) {
-  return p == nullptr || reinterpret_cast<std::intptr_t>(p) == -1;
-}
+bool invalid(const void* p) { return !pym::is_usable_handle(p); }
 
 struct Records {
   PRINT_INFO print;
