@@ -46,6 +46,21 @@ Bytes parts_log() {
   return payload;
 }
 
+// One 16-byte entry {component id, 0, version word, 8 zero bytes} per firmware part.
+Bytes firmware_versions() {
+  constexpr std::uint16_t kComponents[] = {0x0100, 0x0200, 0x0201, 0x0202, 0x0300, 0x0400, 0x0500, 0x0600,
+                                           0x0601, 0x0602, 0x0603, 0x0604, 0x0605, 0x0700, 0x0800};
+  Bytes payload(4, 0);
+  for (std::uint16_t component : kComponents) {
+    const std::size_t at = payload.size();
+    payload.resize(at + 16, 0);
+    payload[at] = static_cast<std::uint8_t>(component >> 8);
+    payload[at + 1] = static_cast<std::uint8_t>(component);
+    put_be32(payload, at + 4, 0x01020000u | component);
+  }
+  return payload;
+}
+
 }  // namespace
 
 void set_result_code(Bytes& payload, std::uint32_t code) { put_be32(payload, 0, code); }
@@ -74,6 +89,8 @@ ReplyTable default_reply_table() {
            catalogue::ListEepromBlocks}) {
     table[entry.requestId] = CommandReply{entry.responseId, Bytes(kDefaultPayloadSize, 0)};
   }
+  table[catalogue::FetchFirmwareVersion.requestId].payload = firmware_versions();
+  table[catalogue::FetchHumidifyExtension.requestId].payload[4] = 1;  // extensions run from 1 to 3
   // Firmware images are answered by the maintenance-mode reply alone.
   table[catalogue::UpdateFirmwarePymCommand.requestId] = CommandReply{0, {}, true};
   table[kLogRequest] = CommandReply{kLogPiece, log_piece()};
