@@ -13,6 +13,7 @@
 #include "imaging/png_image.h"
 #include "support/job_builder.h"
 #include "support/temp_dir.h"
+#include "support/time_zone.h"
 
 namespace {
 
@@ -169,8 +170,48 @@ TEST_F(WrapperFiles, ExtractDataFillsTheRecordWithoutThumbnail) {
   EXPECT_STREQ(info.jobTime, "");  // no time stamp
   EXPECT_EQ(info.inkSet, 0);
   EXPECT_EQ(info.specialInk, 0);
-  EXPECT_EQ(info.printCount, 0);
+  const int printCount = info.printCount;  // packed: no reference to the field
+  EXPECT_EQ(printCount, 0);
   EXPECT_EQ(ZRExtractData(path("missing.ovk6").c_str(), &info, nullptr, 0), EXTRACT_LOAD_FAILED);
+}
+
+TEST_F(WrapperFiles, ExtractDataTakesTheDriverSettings) {
+  pymtest::ScopedTimeZone zone("JST-9");
+  pymtest::JobSpec spec = colour_job();
+  spec.mode = 0x14;  // colour and white
+  auto& ds = spec.ds;
+  const std::uint32_t time = 86400 + 3600;  // 1970-01-02 01:00 UTC
+  for (int i = 0; i < 4; ++i) ds[2 + i] = static_cast<std::uint8_t>(time >> (8 * i));
+  ds[6] = 11, ds[7] = 12, ds[8] = 13, ds[10] = 1, ds[11] = 0, ds[13] = 3, ds[15] = 4, ds[16] = 1;
+  ds[17] = 0x12, ds[18] = 0x34, ds[19] = 0x56, ds[20] = 5, ds[21] = 6, ds[23] = 0x01, ds[24] = 0x02;
+  ds[25] = 0xFF, ds[28] = 7, ds[29] = 8, ds[30] = 6, ds[31] = 2;
+  const std::string source = dir.write("settings.ovk6", pymtest::build_job(spec)).string();
+  EXTRACT_INFO info;
+  ASSERT_EQ(ZRExtractData(source.c_str(), &info, nullptr, 0), 0);
+  EXPECT_STREQ(info.jobTime, "02/01/1970 10:00");
+  EXPECT_EQ(info.inkSet, 2);
+  EXPECT_EQ(info.saturation, 11);
+  EXPECT_EQ(info.contrast, 12);
+  EXPECT_EQ(info.colorVolume, 13);
+  EXPECT_EQ(info.uniDirection, 1);
+  EXPECT_EQ(info.blackInk, 1);
+  EXPECT_EQ(info.mask, 3);
+  EXPECT_EQ(info.highlight, 4);
+  EXPECT_EQ(info.transparent, 1);
+  const std::uint32_t colour = info.transparentColor;
+  EXPECT_EQ(colour, 0x563412u);
+  EXPECT_EQ(info.tolerance, 5);
+  EXPECT_EQ(info.choke, 6);
+  const int whiteMax = info.whiteMax;
+  EXPECT_EQ(whiteMax, 0x0102);
+  const int cyan = info.balance[0];
+  const int black = info.balance[3];
+  EXPECT_EQ(cyan, -1);
+  EXPECT_EQ(black, 2);
+  EXPECT_EQ(info.brightness, 7);
+  EXPECT_EQ(info.whiteMin, 8);
+  EXPECT_EQ(info.ecoMode, 1);
+  EXPECT_EQ(info.nonBleed, 1);
 }
 
 TEST_F(WrapperFiles, ThumbnailNeedsAPngExtension) {
