@@ -113,6 +113,13 @@ inline FilterRun run_filter(const TempDir& dir, const FilterEnvironment& environ
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
+  // A job that fails leaves its print handle to the end of the process (closing it would
+  // write the job end), which the leak checker of sanitizer builds would report.
+  const fs::path suppressions = dir.write("lsan.supp", "leak:ZROpenPrinterFile\n");
+  env.push_back("LSAN_OPTIONS=suppressions=" + suppressions.string());
+  envp.clear();
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
   pid_t pid = -1;
   FilterRun run;
   if (posix_spawn(&pid, PYM_RASTER_FILTER_PATH, &actions, nullptr, argv.data(), envp.data()) == 0) {

@@ -73,8 +73,8 @@ TEST_F(JobOptions, PpdDefaultsMakeARecordTheCheckAccepts) {
   EXPECT_EQ(o.ink, PYM6SP_INK_WHITE_COLOR);
   EXPECT_EQ(o.resolution, PYM6SP_RES_1212);
   EXPECT_EQ(o.platenHeightSet, 0);
-  EXPECT_EQ(o.reserved1, 3);
-  EXPECT_EQ(o.reserved2, -1);
+  EXPECT_EQ(int{o.reserved1}, 3);
+  EXPECT_EQ(int{o.reserved2}, -1);
   EXPECT_EQ(o.transFileMode, 0);
   EXPECT_EQ(o.outputPath[0], '\0');
   EXPECT_EQ(o.transFilePath[0], '\0');
@@ -84,7 +84,7 @@ TEST_F(JobOptions, CopiesAreLimitedTo999) {
   use_driver_ppd("");
   for (const auto& [text, copies] : std::vector<std::pair<const char*, int>>{
            {"1200", 999}, {"-3", 999}, {"999", 999}, {"0", 0}, {"5", 5}})
-    EXPECT_EQ(record(text).copies, copies) << text;
+    EXPECT_EQ(int{record(text).copies}, copies) << text;
 }
 
 TEST_F(JobOptions, LongTitleFillsTheFieldWithoutTerminator) {
@@ -109,8 +109,8 @@ TEST_P(ResolutionChoice, GivesIndexAndInput) {
   const PYM6SP_OPTION o = record("1", "t", &raster);
   EXPECT_EQ(o.resolution, GetParam().index);
   EXPECT_EQ(raster, GetParam().raster);
-  EXPECT_EQ(o.reserved1, raster ? 3 : 131075);
-  EXPECT_EQ(o.reserved2, raster ? -1 : 258);
+  EXPECT_EQ(int{o.reserved1}, raster ? 3 : 131075);
+  EXPECT_EQ(int{o.reserved2}, raster ? -1 : 258);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ResolutionChoice,
@@ -144,15 +144,15 @@ TEST_F(JobOptions, TransparentKeyGivesFlagAndValue) {
   use_driver_ppd("VqTransparent=16777215 VqBrightness=251 VqCyanBalance=-4");
   PYM6SP_OPTION o = record();
   EXPECT_EQ(o.transparent, 1);
-  EXPECT_EQ(o.transparentColor, 16777215);
+  EXPECT_EQ(int{o.transparentColor}, 16777215);
   EXPECT_EQ(o.brightness, 251);
-  EXPECT_EQ(o.cyanBalance, -4);
+  EXPECT_EQ(int{o.cyanBalance}, -4);
   FreeOptions();
   SetThisPPD(ppd_);
   ParseOptions("VqTransparent=False");
   o = record();
   EXPECT_EQ(o.transparent, 0);
-  EXPECT_EQ(o.transparentColor, 0);
+  EXPECT_EQ(int{o.transparentColor}, 0);
 }
 
 TEST_F(JobOptions, NoneDefaultReadsAsEmptyTextAndTrue) {
