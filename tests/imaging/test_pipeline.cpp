@@ -51,7 +51,7 @@ Bytes test_page() {
   return rgb;
 }
 
-struct JobSpec {
+struct JobSetup {
   PYM6SP_OPTION option = pymtest::default_option();
   bool toFile = true;     // preview mode 1, else 2
   bool dither = true;     // random dither: every full-ink pixel a dot
@@ -67,11 +67,11 @@ struct Job {
   Bytes bytes;
 };
 
-// The records a job of `spec` opens the pipeline with.
-void records_for(const JobSpec& spec, PRINT_INFO& print, OUTPUT_INFO& output) {
-  print = PYM6SP_OptionToPrintInfo(spec.option);
-  output = PYM6SP_OptionToOutputInfo(spec.toFile ? 1 : 0, spec.option);
-  if (spec.dither) {
+// The records a job of `setup` opens the pipeline with.
+void records_for(const JobSetup& setup, PRINT_INFO& print, OUTPUT_INFO& output) {
+  print = PYM6SP_OptionToPrintInfo(setup.option);
+  output = PYM6SP_OptionToOutputInfo(setup.toFile ? 1 : 0, setup.option);
+  if (setup.dither) {
     // Settle the colour files here so that the halftoning can be the plain dither.
     ASSERT_EQ(VQAutoSetting(&output, &print), 0);
     output.autoSetting = 0;
@@ -86,18 +86,18 @@ BandHeader band_of(int lines, int width = kWidth) {
   return header;
 }
 
-// A pipeline opened for `spec` on an in-memory sink; `adjust` may change the output
+// A pipeline opened for `setup` on an in-memory sink; `adjust` may change the output
 // record first.
 struct Opened {
   pymtest::MemorySink sink;
   int error = 0;
   void* handle = nullptr;
 
-  explicit Opened(const JobSpec& spec, const std::function<void(OUTPUT_INFO&)>& adjust = {},
+  explicit Opened(const JobSetup& setup, const std::function<void(OUTPUT_INFO&)>& adjust = {},
                   int failAfter = -1) {
     PRINT_INFO print;
     OUTPUT_INFO output;
-    records_for(spec, print, output);
+    records_for(setup, print, output);
     if (adjust) adjust(output);
     sink.failAfter = failAfter;
     handle = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &error, print, output);
@@ -113,17 +113,17 @@ struct Opened {
   }
 };
 
-JobSpec spec_of(std::initializer_list<pymtest::OptionField> fields) {
-  JobSpec spec;
-  spec.option = pymtest::make_option(fields);
-  return spec;
+JobSetup setup_of(std::initializer_list<pymtest::OptionField> fields) {
+  JobSetup setup;
+  setup.option = pymtest::make_option(fields);
+  return setup;
 }
 
 // The preview PNG of the test page made directly, as the job should carry it.
-Bytes page_preview(const JobSpec& spec) {
+Bytes page_preview(const JobSetup& setup) {
   PRINT_INFO print;
   OUTPUT_INFO output;
-  records_for(spec, print, output);
+  records_for(setup, print, output);
   void* preview = OpenVQMakePreViewParam(print, output, kWidth);
   const Bytes page = test_page();
   VQMakePreview(preview, page.data(), nullptr, nullptr, 0, kHeight);
@@ -143,10 +143,10 @@ class Pipeline : public ::testing::Test {
   }
   pymtest::TempDir dir;
 
-  static Job run(const JobSpec& spec, const Bytes& page = test_page()) {
+  static Job run(const JobSetup& setup, const Bytes& page = test_page()) {
     PRINT_INFO print;
     OUTPUT_INFO output;
-    records_for(spec, print, output);
+    records_for(setup, print, output);
     pymtest::MemorySink sink;
     Job job;
     void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &job.openError, print, output);
@@ -155,21 +155,21 @@ class Pipeline : public ::testing::Test {
       job.bytes = sink.main();
       return job;
     }
-    pym::set_pipeline_workers(h, spec.workers);
+    pym::set_pipeline_workers(h, setup.workers);
     job.layers = static_cast<VQImgProcessParam*>(h)->layerCount;
     const int height = static_cast<int>(page.size() / (3 * kWidth));
-    for (int y = 0; y < height; y += spec.band) {
-      const BandHeader header = band_of(std::min(spec.band, height - y));
+    for (int y = 0; y < height; y += setup.band) {
+      const BandHeader header = band_of(std::min(setup.band, height - y));
       const std::uint8_t* rgb = page.data() + 3 * kWidth * y;
-      if (spec.rgba) {
+      if (setup.rgba) {
         Bytes rgba(static_cast<std::size_t>(4 * kWidth * header.lines));
         for (std::size_t i = 0; i < rgba.size() / 4; ++i) {
           for (int c = 0; c < 3; ++c) rgba[4 * i + c] = rgb[3 * i + c];
           rgba[4 * i + 3] = 255;
         }
-        EXPECT_EQ(VQImgProcess_RGBA(h, rgba.data(), &header, y, 0, spec.direct), 0);
+        EXPECT_EQ(VQImgProcess_RGBA(h, rgba.data(), &header, y, 0, setup.direct), 0);
       } else {
-        EXPECT_EQ(VQImgProcess(h, rgb, &header, y, 0, spec.direct), 0);
+        EXPECT_EQ(VQImgProcess(h, rgb, &header, y, 0, setup.direct), 0);
       }
     }
     EXPECT_EQ(VQEndPage(h, 0), 0);
@@ -246,10 +246,10 @@ TEST_F(Pipeline, ColourJobCarriesTheSquareAtEveryResolutionAndPreviewPlace) {
   for (const ResolutionCase& res : kResolutions)
     for (bool toFile : {true, false}) {
       SCOPED_TRACE(::testing::Message() << "resolution " << res.option << " toFile " << toFile);
-      JobSpec spec;
-      spec.option = pymtest::make_option({{"ink", PYM6SP_INK_COLOR_ONLY}, {"resolution", res.option}});
-      spec.toFile = toFile;
-      const Job job = run(spec);
+      JobSetup setup;
+      setup.option = pymtest::make_option({{"ink", PYM6SP_INK_COLOR_ONLY}, {"resolution", res.option}});
+      setup.toFile = toFile;
+      const Job job = run(setup);
       ASSERT_EQ(job.openError, 0);
       ASSERT_EQ(job.layers, 1);
       const auto records = pymtest::split_job(job.bytes);
@@ -274,7 +274,7 @@ TEST_F(Pipeline, ColourJobCarriesTheSquareAtEveryResolutionAndPreviewPlace) {
       // The preview is the page's own.
       const JobRecord* preview = find(records, vq::code::kPreview);
       ASSERT_NE(preview, nullptr);
-      EXPECT_EQ(preview->payload, page_preview(spec));
+      EXPECT_EQ(preview->payload, page_preview(setup));
       CVqpFile file(save(job.bytes).c_str());
       char message[CVqpFile::kMessageSize] = {};
       EXPECT_EQ(file.LoadData(message, 0, nullptr, false, false), 0) << message;
@@ -303,12 +303,12 @@ TEST_F(Pipeline, EveryInkSetGivesALoadableJobWithItsLayers) {
   for (const InkCase& c : cases)
     for (bool toFile : {true, false}) {
       SCOPED_TRACE(::testing::Message() << c.name << " toFile " << toFile);
-      JobSpec spec;
-      spec.option = pymtest::make_option(c.fields);
-      spec.toFile = toFile;
-      spec.direct = false;  // through the colour tables
-      spec.dither = false;  // and the job's own halftoning
-      const Job job = run(spec);
+      JobSetup setup;
+      setup.option = pymtest::make_option(c.fields);
+      setup.toFile = toFile;
+      setup.direct = false;  // through the colour tables
+      setup.dither = false;  // and the job's own halftoning
+      const Job job = run(setup);
       ASSERT_EQ(job.openError, 0);
       const auto records = pymtest::split_job(job.bytes);
       EXPECT_EQ(count(records, vq::code::kStartGraphic), job.layers);
@@ -339,25 +339,25 @@ TEST_F(Pipeline, SameJobWhateverTheBandHeightAndWorkerCount) {
   for (std::size_t i = 0; i < page.size(); ++i) page[i] = static_cast<std::uint8_t>(page[i] ^ (i * 7 % 61));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    JobSpec spec;
-    spec.option = pymtest::make_option(c.fields);
-    spec.dither = false;
-    spec.direct = false;
-    spec.band = 600;
-    spec.workers = 4;
-    const Bytes reference = without_time(run(spec, page).bytes);
+    JobSetup setup;
+    setup.option = pymtest::make_option(c.fields);
+    setup.dither = false;
+    setup.direct = false;
+    setup.band = 600;
+    setup.workers = 4;
+    const Bytes reference = without_time(run(setup, page).bytes);
     ASSERT_FALSE(reference.empty());
     for (int band : c.bands)
       for (int workers : {1, 2, 4}) {
-        spec.band = band;
-        spec.workers = workers;
-        EXPECT_EQ(without_time(run(spec, page).bytes), reference) << "band " << band << " workers " << workers;
+        setup.band = band;
+        setup.workers = workers;
+        EXPECT_EQ(without_time(run(setup, page).bytes), reference) << "band " << band << " workers " << workers;
       }
   }
 }
 
 TEST_F(Pipeline, WhiteOnlyJobLeavesTheCallersPixelsAlone) {
-  Opened job(spec_of({{"ink", PYM6SP_INK_WHITE_ONLY}}));
+  Opened job(setup_of({{"ink", PYM6SP_INK_WHITE_ONLY}}));
   ASSERT_EQ(job.error, 0);
   Bytes rgb(3 * kWidth * 4);
   for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>(i * 13);
@@ -377,7 +377,7 @@ TEST_F(Pipeline, RefusedBandsMarkThePipelineFailed) {
   const Case cases[] = {{"other width", kWidth + 1, 4}, {"negative lines", kWidth, -3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Opened job{JobSpec{}};
+    Opened job{JobSetup{}};
     ASSERT_EQ(job.error, 0);
     const Bytes rgb(3 * (kWidth + 1) * 4, 0);
     const BandHeader refused = band_of(c.lines, c.width);
@@ -393,7 +393,7 @@ TEST_F(Pipeline, RefusedBandsMarkThePipelineFailed) {
 }
 
 TEST_F(Pipeline, FailedThreadStartJoinsTheStartedThreadsAndThrows) {
-  Opened job(spec_of({{"ink", PYM6SP_INK_WHITE_COLOR}}));
+  Opened job(setup_of({{"ink", PYM6SP_INK_WHITE_COLOR}}));
   ASSERT_EQ(job.error, 0);
   int started = 0;
   pym::set_pipeline_thread_starter(job.handle, [&started](std::function<void()> body) {
@@ -410,12 +410,12 @@ TEST_F(Pipeline, FailedThreadStartJoinsTheStartedThreadsAndThrows) {
 
 TEST_F(Pipeline, FailedOpeningWritesNothingMore) {
   // Whiteness beyond every row of its keys: no mode.
-  const Opened noMode{JobSpec{}, [](OUTPUT_INFO& o) { o.white.whiteness = 5000; }};
+  const Opened noMode{JobSetup{}, [](OUTPUT_INFO& o) { o.white.whiteness = 5000; }};
   EXPECT_TRUE(noMode.failed());
   EXPECT_EQ(noMode.error, VQIMG_NO_MODE);
   EXPECT_TRUE(noMode.sink.main().empty());
   // A header write that fails: no end of job or padding after it.
-  const Opened failing{JobSpec{}, {}, 3};
+  const Opened failing{JobSetup{}, {}, 3};
   EXPECT_TRUE(failing.failed());
   EXPECT_LT(failing.error, 0);
   EXPECT_EQ(failing.sink.writes, 3);
@@ -423,27 +423,27 @@ TEST_F(Pipeline, FailedOpeningWritesNothingMore) {
 
 TEST_F(Pipeline, FourLayersWithTheFilePreviewAreRefused) {
   // Three white layers at 900 dpi with divide, plus the pause layer, plus the preview.
-  JobSpec spec = spec_of({{"ink", PYM6SP_INK_WHITE_COLOR}, {"resolution", PYM6SP_RES_1209},
+  JobSetup setup = setup_of({{"ink", PYM6SP_INK_WHITE_COLOR}, {"resolution", PYM6SP_RES_1209},
                           {"divide", 1}, {"pause", 1}});
   const auto whiteness900 = [](OUTPUT_INFO& o) { o.white.whiteness = 900; };
-  const Opened file(spec, whiteness900);
+  const Opened file(setup, whiteness900);
   EXPECT_TRUE(file.failed());
   EXPECT_EQ(file.error, VQIMG_NO_MODE);
   EXPECT_TRUE(file.sink.main().empty());
   // For the printer the preview stands in the main stream: four layers fit.
-  spec.toFile = false;
-  const Opened printer(spec, whiteness900);
+  setup.toFile = false;
+  const Opened printer(setup, whiteness900);
   ASSERT_EQ(printer.error, 0);
   EXPECT_EQ(printer.param()->layerCount, 4);
   EXPECT_EQ(CloseVQImgProcessParam(printer.handle), 0);
 }
 
 TEST_F(Pipeline, ShortPageUnderAWideChokeWritesOnlyItsOwnLines) {
-  JobSpec spec;
-  spec.option = pymtest::make_option({{"ink", PYM6SP_INK_WHITE_COLOR}, {"choke", 5},
+  JobSetup setup;
+  setup.option = pymtest::make_option({{"ink", PYM6SP_INK_WHITE_COLOR}, {"choke", 5},
                                       {"resolution", PYM6SP_RES_0606}});
   Bytes page(3 * kWidth * 2, 0);  // two black lines, radius 5
-  const Job job = run(spec, page);
+  const Job job = run(setup, page);
   ASSERT_EQ(job.openError, 0);
   const auto records = pymtest::split_job(job.bytes);
   for (int g = 0; g < job.layers; ++g) {
@@ -454,7 +454,7 @@ TEST_F(Pipeline, ShortPageUnderAWideChokeWritesOnlyItsOwnLines) {
 
 TEST_F(Pipeline, SideFileMadeThroughThePipelineAndAppliedInTheNextJob) {
   // Make run: the pipeline writes no raster; the maker writes the side file.
-  Opened make(spec_of({{"ink", PYM6SP_INK_COLOR_ONLY}, {"transFileMode", PYM6SP_TRANS_MAKE}}));
+  Opened make(setup_of({{"ink", PYM6SP_INK_COLOR_ONLY}, {"transFileMode", PYM6SP_TRANS_MAKE}}));
   ASSERT_EQ(make.error, 0);
   int err = 0;
   MAKE_TRANS_FILE_PARAM* maker = OpenVQMakeTransFileParam(make.handle, kWidth, 1, 0, &err);
@@ -477,7 +477,7 @@ TEST_F(Pipeline, SideFileMadeThroughThePipelineAndAppliedInTheNextJob) {
   const std::string sidePath = save(side, "side.tmp");
 
   // Apply run: the masked half of the square loses its ink.
-  JobSpec apply = spec_of({{"ink", PYM6SP_INK_COLOR_ONLY}, {"transFileMode", PYM6SP_TRANS_APPLY}});
+  JobSetup apply = setup_of({{"ink", PYM6SP_INK_COLOR_ONLY}, {"transFileMode", PYM6SP_TRANS_APPLY}});
   pymtest::set_text(apply.option.transFilePath, sidePath);
   const Job job = run(apply);
   ASSERT_EQ(job.openError, 0);
@@ -497,7 +497,7 @@ TEST_F(Pipeline, SideFileMadeThroughThePipelineAndAppliedInTheNextJob) {
 }
 
 TEST_F(Pipeline, DotCountsTimesPassesSaturateAtTheRecordsRange) {
-  Opened job(spec_of({{"ink", PYM6SP_INK_COLOR_ONLY}}));
+  Opened job(setup_of({{"ink", PYM6SP_INK_COLOR_ONLY}}));
   ASSERT_EQ(job.error, 0);
   VQImgProcessParam* p = job.param();
   p->lineOutputs[0]->dotCounters[0] = 1500000000;  // a 24x24 platen at 1200 dpi, nearly
@@ -514,7 +514,7 @@ TEST_F(Pipeline, DotCountsTimesPassesSaturateAtTheRecordsRange) {
 }
 
 TEST_F(Pipeline, SpecialInkPlanesComeFromTheSpecialInput) {
-  Opened job(spec_of({{"ink", PYM6SP_INK_COLOR_ONLY}, {"special", PRINT_SUBMODE_SPECIAL}}));
+  Opened job(setup_of({{"ink", PYM6SP_INK_COLOR_ONLY}, {"special", PRINT_SUBMODE_SPECIAL}}));
   ASSERT_EQ(job.error, 0);
   ASSERT_EQ(job.param()->colourPlaneCount, 6);
   // White pixels, full S1 on the first 8 pixels, full S2 on the next 4, of 2 lines.
@@ -550,11 +550,11 @@ TEST_F(Pipeline, NullHandleCodes) {
 }
 
 TEST_F(Pipeline, RgbaBandsGiveTheSameJobAsRgb) {
-  JobSpec spec;
-  spec.option = pymtest::make_option({{"ink", PYM6SP_INK_COLOR_ONLY}});
-  const Bytes rgb = without_time(run(spec).bytes);
-  spec.rgba = true;
-  const Bytes rgba = without_time(run(spec).bytes);
+  JobSetup setup;
+  setup.option = pymtest::make_option({{"ink", PYM6SP_INK_COLOR_ONLY}});
+  const Bytes rgb = without_time(run(setup).bytes);
+  setup.rgba = true;
+  const Bytes rgba = without_time(run(setup).bytes);
   EXPECT_EQ(rgba, rgb);
 }
 
