@@ -2,7 +2,9 @@
 // The misspelt column names and texts are what readers of these files match on.
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
