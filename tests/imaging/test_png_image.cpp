@@ -27,7 +27,7 @@ struct PngSpec {
   png_uint_32 xPpm = 0, yPpm = 0;
 };
 
-bool write_raw(const std::string& path, PngSpec& spec, std::vector<png_bytep>& rows) {
+bool write_raw(const std::string& path, PngSpec& wanted, std::vector<png_bytep>& rows) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -35,11 +35,11 @@ bool write_raw(const std::string& path, PngSpec& spec, std::vector<png_bytep>& r
   bool ok = false;
   if (!setjmp(png_jmpbuf(png))) {
     png_init_io(png, file);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colourType, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, wanted.width, wanted.height, wanted.bitDepth, wanted.colourType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty())
-      png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
-    if (spec.phys) png_set_pHYs(png, info, spec.xPpm, spec.yPpm, PNG_RESOLUTION_METER);
+    if (!wanted.palette.empty())
+      png_set_PLTE(png, info, wanted.palette.data(), static_cast<int>(wanted.palette.size()));
+    if (wanted.phys) png_set_pHYs(png, info, wanted.xPpm, wanted.yPpm, PNG_RESOLUTION_METER);
     png_set_rows(png, info, rows.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     ok = true;
@@ -49,11 +49,11 @@ bool write_raw(const std::string& path, PngSpec& spec, std::vector<png_bytep>& r
   return ok;
 }
 
-std::string write_png(const TempDir& dir, const std::string& name, PngSpec spec) {
+std::string write_png(const TempDir& dir, const std::string& name, PngSpec wanted) {
   std::vector<png_bytep> rows;
-  for (auto& row : spec.rows) rows.push_back(row.data());
+  for (auto& row : wanted.rows) rows.push_back(row.data());
   const std::string path = (dir / name).string();
-  EXPECT_TRUE(write_raw(path, spec, rows));
+  EXPECT_TRUE(write_raw(path, wanted, rows));
   return path;
 }
 
@@ -69,10 +69,10 @@ struct Loaded {
 
 // Two rows of two RGB pixels; the top row red, green; the bottom row blue, white.
 PngSpec two_by_two_rgb() {
-  PngSpec spec;
-  spec.width = spec.height = 2;
-  spec.rows = {{255, 0, 0, 0, 255, 0}, {0, 0, 255, 255, 255, 255}};
-  return spec;
+  PngSpec wanted;
+  wanted.width = wanted.height = 2;
+  wanted.rows = {{255, 0, 0, 0, 255, 0}, {0, 0, 255, 255, 255, 255}};
+  return wanted;
 }
 
 TEST(LoadPNG, StoresTheFilesBottomRowFirstInBlueGreenRedOrder) {
@@ -96,11 +96,11 @@ TEST(LoadPNG, StoresTheFilesBottomRowFirstInBlueGreenRedOrder) {
 
 TEST(LoadPNG, ReadsThePhysicalResolutionInDotsPerInch) {
   TempDir dir;
-  PngSpec spec = two_by_two_rgb();
-  spec.phys = true;
-  spec.xPpm = 11811;  // 300 dpi
-  spec.yPpm = 23622;  // 600 dpi
-  Loaded loaded(write_png(dir, "dpi.png", spec));
+  PngSpec wanted = two_by_two_rgb();
+  wanted.phys = true;
+  wanted.xPpm = 11811;  // 300 dpi
+  wanted.yPpm = 23622;  // 600 dpi
+  Loaded loaded(write_png(dir, "dpi.png", wanted));
   ASSERT_EQ(loaded.result, 1);
   EXPECT_EQ(loaded.image.hasDpi, 1);
   EXPECT_EQ(loaded.image.xDpi, 300);

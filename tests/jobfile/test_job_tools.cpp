@@ -62,7 +62,7 @@ std::uint32_t be32(const Bytes& b, std::size_t at) {
 
 class ToolsTest : public ::testing::Test {
  protected:
-  std::string job(const std::string& name, const JobSpec& spec) { return dir.write(name, pymtest::build_job(spec)).string(); }
+  std::string job(const std::string& name, const JobSpec& wanted) { return dir.write(name, pymtest::build_job(wanted)).string(); }
   std::string job(const std::string& name, const std::string& bytes) { return dir.write(name, bytes).string(); }
   std::string out(const std::string& name) { return (dir / name).string(); }
   std::vector<JobRecord> records(const std::string& path) {

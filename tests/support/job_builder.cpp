@@ -179,26 +179,26 @@ std::uint8_t JobSpec::passes() const {
   return static_cast<std::uint8_t>(n);
 }
 
-std::string build_job(const JobSpec& spec) {
+std::string build_job(const JobSpec& wanted) {
   JobBuilder b;
-  b.zeros(2432).start(spec.mode, static_cast<std::uint8_t>(spec.graphics.size()), spec.passes(),
-                      spec.version, spec.previewInFooter ? 2 : 1, spec.time);
-  b.platen_size(spec.platenWidth600, spec.platenHeight600);
-  b.driver_settings(spec.ds);
-  if (spec.withDs2) b.driver_settings2(spec.ds2);
-  if (!spec.title.empty()) {
-    Bytes name(spec.title.begin(), spec.title.end());
+  b.zeros(2432).start(wanted.mode, static_cast<std::uint8_t>(wanted.graphics.size()), wanted.passes(),
+                      wanted.version, wanted.previewInFooter ? 2 : 1, wanted.time);
+  b.platen_size(wanted.platenWidth600, wanted.platenHeight600);
+  b.driver_settings(wanted.ds);
+  if (wanted.withDs2) b.driver_settings2(wanted.ds2);
+  if (!wanted.title.empty()) {
+    Bytes name(wanted.title.begin(), wanted.title.end());
     name.push_back(0);
     b.command(0x0022, name);
   }
   b.head_fast_move(0);
-  if (!spec.preview.empty() && !spec.previewInFooter) b.preview(spec.preview);
+  if (!wanted.preview.empty() && !wanted.previewInFooter) b.preview(wanted.preview);
 
   struct Layout {
     std::uint32_t size, firstLine, lineCommands;
   };
   std::vector<Layout> layouts;
-  for (const GraphicSpec& g : spec.graphics) {
+  for (const GraphicSpec& g : wanted.graphics) {
     const std::size_t begin = b.size();
     b.start_graphic(g.start).compression(g.compression);
     std::uint32_t first = 0, count = 0;
@@ -219,7 +219,7 @@ std::string build_job(const JobSpec& spec) {
   Bytes layout;
   for (std::size_t i = 0; i < layouts.size(); ++i) {
     Bytes body(32, 0);
-    const auto sg = spec.graphics[i].start.payload();
+    const auto sg = wanted.graphics[i].start.payload();
     std::copy(sg.begin(), sg.end(), body.begin());
     put32(body, 16, layouts[i].size);
     put32(body, 20, layouts[i].firstLine);
@@ -228,28 +228,28 @@ std::string build_job(const JobSpec& spec) {
   }
   b.command(0x0054, layout);
   Bytes dots(136, 0);
-  for (std::size_t i = 0; i < spec.dots.size() && i < 8; ++i) {
-    dots[16 * i] = spec.dots[i].channel;
-    put32(dots, 16 * i + 4, spec.dots[i].large);
-    put32(dots, 16 * i + 8, spec.dots[i].medium);
-    put32(dots, 16 * i + 12, spec.dots[i].small);
+  for (std::size_t i = 0; i < wanted.dots.size() && i < 8; ++i) {
+    dots[16 * i] = wanted.dots[i].channel;
+    put32(dots, 16 * i + 4, wanted.dots[i].large);
+    put32(dots, 16 * i + 8, wanted.dots[i].medium);
+    put32(dots, 16 * i + 12, wanted.dots[i].small);
   }
-  put32(dots, 128, spec.whiteFigure);
-  put32(dots, 132, spec.colourFigure);
+  put32(dots, 128, wanted.whiteFigure);
+  put32(dots, 132, wanted.colourFigure);
   b.command(0x0053, dots);
-  if (spec.specialDots) {
+  if (wanted.specialDots) {
     Bytes sp(40, 0);
     for (int i = 0; i < 2; ++i) {
-      sp[16 * i] = spec.special[i].channel;
-      put32(sp, 16 * i + 4, spec.special[i].large);
-      put32(sp, 16 * i + 8, spec.special[i].medium);
-      put32(sp, 16 * i + 12, spec.special[i].small);
+      sp[16 * i] = wanted.special[i].channel;
+      put32(sp, 16 * i + 4, wanted.special[i].large);
+      put32(sp, 16 * i + 8, wanted.special[i].medium);
+      put32(sp, 16 * i + 12, wanted.special[i].small);
     }
-    put32(sp, 36, spec.specialFigure);
+    put32(sp, 36, wanted.specialFigure);
     b.command(0x00A6, sp);
   }
-  if (!spec.preview.empty() && spec.previewInFooter) b.preview(spec.preview);
-  b.end(static_cast<std::uint32_t>(b.size() - footer), spec.time);
+  if (!wanted.preview.empty() && wanted.previewInFooter) b.preview(wanted.preview);
+  b.end(static_cast<std::uint32_t>(b.size() - footer), wanted.time);
   b.final_padding();
   return b.str();
 }

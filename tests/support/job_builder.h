@@ -121,6 +121,6 @@ struct JobSpec {
 };
 
 // A whole job file; the footer length of the job end covers layout to job end.
-std::string build_job(const JobSpec& spec);
+std::string build_job(const JobSpec& wanted);
 
 }  // namespace pymtest

@@ -68,11 +68,11 @@ struct Ink {
   double k, y, c, m, s1, s2, w;
 };
 
-Ink model_ink(double r, double g, double b, const TableSpec& spec) {
+Ink model_ink(double r, double g, double b, const TableSpec& wanted) {
   double c = 1 - r, m = 1 - g, y = 1 - b;
   const double grey = std::min({c, m, y});
   Ink ink{};
-  if (spec.materialBlack) {
+  if (wanted.materialBlack) {
     // The garment is the black: remove the grey component, no K ink.
     c -= grey, m -= grey, y -= grey;
   } else {
@@ -81,10 +81,10 @@ Ink model_ink(double r, double g, double b, const TableSpec& spec) {
     c -= 0.85 * ink.k, m -= 0.85 * ink.k, y -= 0.85 * ink.k;
   }
   const HueSat hs = hue_sat(r, g, b);
-  if (spec.special) {
-    const double scale = (spec.natural ? 0.75 : 1.0) * (spec.nonBleed ? 0.7 : 1.0);
-    const double first = spec.fluorescent ? 330 : 30;    // pink or orange
-    const double second = spec.fluorescent ? 75 : 130;   // yellow-green or green
+  if (wanted.special) {
+    const double scale = (wanted.natural ? 0.75 : 1.0) * (wanted.nonBleed ? 0.7 : 1.0);
+    const double first = wanted.fluorescent ? 330 : 30;    // pink or orange
+    const double second = wanted.fluorescent ? 75 : 130;   // yellow-green or green
     ink.s1 = scale * hue_strength(hs, first) * hs.value;
     ink.s2 = scale * hue_strength(hs, second) * hs.value;
     // The special inks take over part of the process inks that made their hue.
@@ -92,10 +92,10 @@ Ink model_ink(double r, double g, double b, const TableSpec& spec) {
     c -= 0.5 * ink.s2, y -= 0.4 * ink.s2;
   }
   ink.c = clamp01(c), ink.m = clamp01(m), ink.y = clamp01(y);
-  if (spec.white) {
+  if (wanted.white) {
     const double lightness = (std::max({r, g, b}) + std::min({r, g, b})) / 2;
     const double amount = std::max(lightness, hs.sat);
-    ink.w = spec.whiteOff ? 1.0 : spec.materialBlack ? std::pow(amount, 1.2) : 0.25 + 0.75 * amount;
+    ink.w = wanted.whiteOff ? 1.0 : wanted.materialBlack ? std::pow(amount, 1.2) : 0.25 + 0.75 * amount;
   }
   return ink;
 }
@@ -107,12 +107,12 @@ Curve power_curve(double gamma, double scale, double full) {
   return curve;
 }
 
-std::vector<Curve> calibration_curves(const CalibrationSpec& spec) {
+std::vector<Curve> calibration_curves(const CalibrationSpec& wanted) {
   // Near-identity tone curves in file order C, M, Y, K, S1, S2.
   static constexpr double kGamma[6] = {1.00, 1.03, 1.05, 0.98, 1.02, 1.04};
   std::vector<Curve> curves;
-  for (int p = 0; p < (spec.special ? 6 : 4); ++p) curves.push_back(power_curve(kGamma[p], 1.0, 65280));
-  if (spec.white)
+  for (int p = 0; p < (wanted.special ? 6 : 4); ++p) curves.push_back(power_curve(kGamma[p], 1.0, 65280));
+  if (wanted.white)
     for (int level = 0; level <= 40; level += 10)
       curves.push_back(power_curve(1.2 - 0.005 * level, 0.75 + 0.00625 * level, 65280));
   return curves;
@@ -180,12 +180,12 @@ std::vector<TableSpec> table_specs() {
   std::map<std::string, TableSpec> specs;
   for_each_colour_job([&](OUTPUT_INFO info, PRINT_INFO print) {
     const std::string name = choose_colour_files(info, print).table;
-    const TableSpec spec = table_spec(name, info, print);
-    const auto [it, added] = specs.emplace(name, spec);
-    if (!added && !same(it->second, spec)) throw std::logic_error("table " + name + " serves two kinds of job");
+    const TableSpec wanted = table_spec(name, info, print);
+    const auto [it, added] = specs.emplace(name, wanted);
+    if (!added && !same(it->second, wanted)) throw std::logic_error("table " + name + " serves two kinds of job");
   });
   std::vector<TableSpec> out;
-  for (auto& [name, spec] : specs) out.push_back(spec);
+  for (auto& [name, wanted] : specs) out.push_back(wanted);
   return out;
 }
 
@@ -193,14 +193,14 @@ std::vector<CalibrationSpec> calibration_specs() {
   std::map<std::string, CalibrationSpec> specs;
   for_each_colour_job([&](OUTPUT_INFO info, PRINT_INFO print) {
     const std::string name = choose_colour_files(info, print).calibration;
-    const CalibrationSpec spec{name, info.white.white != 0,
+    const CalibrationSpec wanted{name, info.white.white != 0,
                                info.resolutionX == RESOLUTION_KIND_1200 && print.submode != 0};
-    const auto [it, added] = specs.emplace(name, spec);
-    if (!added && (it->second.white != spec.white || it->second.special != spec.special))
+    const auto [it, added] = specs.emplace(name, wanted);
+    if (!added && (it->second.white != wanted.white || it->second.special != wanted.special))
       throw std::logic_error("calibration " + name + " serves two kinds of job");
   });
   std::vector<CalibrationSpec> out;
-  for (auto& [name, spec] : specs) out.push_back(spec);
+  for (auto& [name, wanted] : specs) out.push_back(wanted);
   return out;
 }
 
@@ -210,18 +210,18 @@ std::vector<std::string> auto_setting_names() {
   return {names.begin(), names.end()};
 }
 
-std::vector<std::uint16_t> model_lattice(const TableSpec& spec) {
-  const int channels = 4 + (spec.special ? 2 : 0) + (spec.white ? 1 : 0);
+std::vector<std::uint16_t> model_lattice(const TableSpec& wanted) {
+  const int channels = 4 + (wanted.special ? 2 : 0) + (wanted.white ? 1 : 0);
   std::vector<std::uint16_t> lattice;
   lattice.reserve(static_cast<std::size_t>(cf::kLutNodes) * channels);
   auto coordinate = [](int k) { return (k == 16 ? 255 : 16 * k) / 255.0; };
   for (int a = 0; a <= 16; ++a)
     for (int b = 0; b <= 16; ++b)
       for (int c = 0; c <= 16; ++c) {
-        const Ink ink = model_ink(coordinate(a), coordinate(b), coordinate(c), spec);
+        const Ink ink = model_ink(coordinate(a), coordinate(b), coordinate(c), wanted);
         for (double v : {ink.k, ink.y, ink.c, ink.m}) lattice.push_back(to_12bit(v));
-        if (spec.special) lattice.push_back(to_12bit(ink.s1)), lattice.push_back(to_12bit(ink.s2));
-        if (spec.white) lattice.push_back(to_12bit(ink.w));
+        if (wanted.special) lattice.push_back(to_12bit(ink.s1)), lattice.push_back(to_12bit(ink.s2));
+        if (wanted.white) lattice.push_back(to_12bit(ink.w));
       }
   return lattice;
 }
@@ -233,12 +233,12 @@ int write_driver_folder(const std::filesystem::path& folder) {
     write_file(folder / name, bytes);
     ++files;
   };
-  for (const TableSpec& spec : table_specs()) {
-    const int channels = 4 + (spec.special ? 2 : 0) + (spec.white ? 1 : 0);
-    put(spec.name, lut_file(cf::lut_kind(spec.white, spec.special), channels, model_lattice(spec)));
+  for (const TableSpec& wanted : table_specs()) {
+    const int channels = 4 + (wanted.special ? 2 : 0) + (wanted.white ? 1 : 0);
+    put(wanted.name, lut_file(cf::lut_kind(wanted.white, wanted.special), channels, model_lattice(wanted)));
   }
-  for (const CalibrationSpec& spec : calibration_specs())
-    put(spec.name, calibration_file(spec.white, calibration_curves(spec)));
+  for (const CalibrationSpec& wanted : calibration_specs())
+    put(wanted.name, calibration_file(wanted.white, calibration_curves(wanted)));
   for (const std::string& name : auto_setting_names()) put(name, auto_setting_file(auto_setting_for(name)));
   put(cf::kImproveFileName, improve_file({improve_curve(0), improve_curve(10), improve_curve(20),
                                           improve_curve(30), improve_curve(40)}));

@@ -31,7 +31,7 @@ std::vector<CalibrationSpec> calibration_specs();
 std::vector<std::string> auto_setting_names();
 
 // Lattice of a table (4913 nodes x channels, K, Y, C, M, [S1, S2], [W]).
-std::vector<std::uint16_t> model_lattice(const TableSpec& spec);
+std::vector<std::uint16_t> model_lattice(const TableSpec& wanted);
 
 // Writes every file into `folder` (created when missing); returns the number of files.
 int write_driver_folder(const std::filesystem::path& folder);
