@@ -210,6 +210,29 @@ TEST_F(ApiInputRun, ReadsRgbAndRgbaRecordsAndDeletesTheFile) {
   EXPECT_EQ(load_job(save(r.out)), 0);
 }
 
+TEST_F(ApiInputRun, WaitsForTheWriterToFinishEachRecord) {
+  // Still being appended (mode 0222): the filter must not read it yet.
+  const fs::path temp = write_temp(record(600, 3, 0), 42, SPOOL_MODE_WRITING);
+  const FilterRun r = run_filter(
+      dir, environment,
+      {"PYM6SP", "9", "root", "t", "1", job_options("VqResolution=1212api VqJobID=42")},
+      [&](pid_t) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        std::ofstream(temp, std::ios::binary | std::ios::app) << record(600, 3, 600);
+        ::chmod(temp.c_str(), SPOOL_MODE_READY);
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        ::chmod(temp.c_str(), SPOOL_MODE_WRITING);
+        std::ofstream(temp, std::ios::binary | std::ios::app) << end_record();
+        ::chmod(temp.c_str(), SPOOL_MODE_READY);
+      });
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(fs::exists(temp));
+  const fs::path job = save(r.out);
+  CVqpFile file(job.c_str());
+  char message[CVqpFile::kMessageSize] = {};
+  ASSERT_EQ(file.LoadData(message, 0, nullptr, false, false), 0) << message;
+}
+
 TEST_F(ApiInputRun, FileWithOnlyTheEndRecordGivesAnEmptyPage) {
   const fs::path temp = write_temp(end_record());
   const FilterRun r = run_api();
