@@ -11,6 +11,7 @@
 
 #include "api/cache_folder.h"
 #include "filter/cancel_job.h"
+#include "filter/file_descriptor.h"
 #include "filter/filter_status.h"
 #include "filter/page_input.h"
 #include "jobfile/print_info.h"
@@ -23,20 +24,6 @@ namespace {
 constexpr int kPolls = 50;
 constexpr useconds_t kPollPause = 100 * 1000;
 constexpr long long kHeaderSize = sizeof(SPOOL_BAND_HEADER);
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // Whole reads; a short count means the writer stopped or the file was cut.
 long long read_fully(int fd, void* buffer, long long size) {
@@ -141,7 +128,7 @@ bool ApiSourceOfJob(const char* user, int jobId, int pageSize, ApiSource& source
 
 int ProcessApi(PRINTER_PARAM* handle, const ApiSource& source) {
   WaitFileSize(source.path.c_str(), 0);
-  Descriptor file(open_users_file(source));
+  FileDescriptor file(open_users_file(source));
   if (file.get() < 0) {
     std::fprintf(stderr, "ERROR: The temporary image file %s is missing or not the job user's\n",
                  source.path.c_str());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filter/cancel_job.h"
+#include "filter/file_descriptor.h"
 #include "filter/filter_status.h"
 #include "filter/page_input.h"
 
@@ -23,22 +24,6 @@ void open_raster_file() {
 
 struct RasterCloser {
   void operator()(cups_raster_t* raster) const { cupsRasterClose(raster); }
-};
-
-// The descriptor we opened ourselves; standard input stays open.
-class InputFile {
- public:
-  explicit InputFile(int fd, bool owned) : fd_(fd), owned_(owned) {}
-  ~InputFile() {
-    if (owned_ && fd_ >= 0) ::close(fd_);
-  }
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-  bool owned_;
 };
 
 bool is_rgb_space(cups_cspace_t space) {
@@ -84,12 +69,12 @@ int feed_page(PRINTER_PARAM* handle, cups_raster_t* raster, const cups_page_head
 
 int ProcessFilter(PRINTER_PARAM* handle, int argc, char** argv) {
   const bool fromFile = argc == 7;
-  InputFile input(fromFile ? ::open(argv[6], O_RDONLY | O_CLOEXEC) : 0, fromFile);
-  if (input.fd() < 0) {
+  FileDescriptor input(fromFile ? ::open(argv[6], O_RDONLY | O_CLOEXEC) : 0, fromFile);
+  if (input.get() < 0) {
     open_raster_file();
     return FILTER_INPUT_FAILED;
   }
-  std::unique_ptr<cups_raster_t, RasterCloser> raster(cupsRasterOpen(input.fd(), CUPS_RASTER_READ));
+  std::unique_ptr<cups_raster_t, RasterCloser> raster(cupsRasterOpen(input.get(), CUPS_RASTER_READ));
   if (!raster) return failed("Unable to read the raster stream");
   cups_page_header2_t header;
   if (!cupsRasterReadHeader2(raster.get(), &header)) return failed("The job holds no raster page");
