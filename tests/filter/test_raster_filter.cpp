@@ -241,6 +241,14 @@ TEST_F(ApiInputRun, FileWithOnlyTheEndRecordGivesAnEmptyPage) {
   EXPECT_EQ(load_job(save(r.out)), 0);
 }
 
+TEST_F(ApiInputRun, JobWithoutJobIdReadsFileZero) {
+  const fs::path temp = write_temp(record(600, 3, 0) + end_record(), 0);
+  const FilterRun r = run_filter(dir, environment,
+                                 {"PYM6SP", "9", "root", "t", "1", job_options("VqResolution=1212api")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(fs::exists(temp));
+}
+
 TEST_F(ApiInputRun, MissingFileGivesStatusOfMinus998) {
   const FilterRun r = run_api();
   EXPECT_EQ(r.status, status_of(FILTER_TEMP_FILE_FAILED));
