@@ -235,7 +235,7 @@ int VQMake_N_BlockData_Bin(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,
   std::vector<Task> groups;
   if (r.withWhite)
     for (int p = r.colorNum; p < r.inkNum; ++p) groups.emplace_back([&group, p] { return group(p, p); });
-  const int colourPlanes = !r.withColour ? 0 : r.specialInks ? std::min(r.colorNum, 6) : std::min(r.colorNum, 4);
+  const int colourPlanes = r.withColour ? r.colorNum : 0;
   for (int p = 0; p < colourPlanes; ++p) groups.emplace_back([&group, p] { return group(p, p); });
   return first_failure(pym::run_tasks(groups, r.workers, r.startThread));
 }
