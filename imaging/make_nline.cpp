@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "imaging/binarization.h"
+#include "imaging/grey_value.h"
 #include "imaging/stage_handle.h"
 #include "imaging/vq_color_match.h"
 #include "imaging/vq_rgb_to_cmyk.h"
@@ -39,10 +40,6 @@ int take_line(LINE_ORDERING_DATA& dst, LINE_ORDERING_DATA& src) {
 
 // A negative read position counts up; a position inside the ring wraps.
 int advance_read(int position, int size) { return position < 0 ? position + 1 : wrap(position, size); }
-
-std::uint8_t grey(const std::uint8_t* p) {
-  return static_cast<std::uint8_t>((3 * p[0] + 6 * p[1] + p[2]) / 10);
-}
 
 // Output lines of input line `index` at vertical kind `vertical`.
 int lines_for(int index, int vertical) {
@@ -157,7 +154,7 @@ int VQMake_N_BlockData_CMYK(_MAKE_NLINE_PARAM* record, std::uint8_t* rgb, const 
       if (r.whiteOnly)
         for (std::size_t x = 0; x < w; ++x) {
           std::uint8_t* p = pixels + 3 * x;
-          p[0] = p[1] = p[2] = grey(p);
+          p[0] = p[1] = p[2] = pym::grey_value(p);
         }
       VQSetNull_LineOrderingData(&out[i], 0);
       result = VQ_RGB8toCMYK16(r.rgbConversion, pixels, alpha ? alpha + w * line : nullptr,

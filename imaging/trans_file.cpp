@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "imaging/band_header.h"
+#include "imaging/grey_value.h"
 #include "imaging/img_process_param.h"
 #include "imaging/packbits.h"
 #include "imaging/stage_handle.h"
@@ -86,7 +87,7 @@ int write_row(_MAKE_TRANS_FILE_PARAM& m, int line, int lead, int trail) {
 
 void grey_row(const std::uint8_t* rgb, int width, std::uint8_t* out) {
   for (int x = 0; x < width; ++x, rgb += 3)
-    out[x] = static_cast<std::uint8_t>((3 * rgb[0] + 6 * rgb[1] + rgb[2]) / 10);
+    out[x] = pym::grey_value(rgb);
 }
 
 bool read_exact(std::FILE* f, std::uint8_t* out, std::size_t n, std::size_t* got) {
