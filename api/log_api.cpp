@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "api/log_data.h"
-#include "bidi/zrbidi.h"
+#include "api/zrbidi_printer.h"
 
 namespace {
 
@@ -34,26 +34,19 @@ bool given(const char* path) { return path && *path != '\0'; }
 }  // namespace
 
 extern "C" int ZRGetLog(const char* printerName, const char* path) {
-  zrbidi_error_tag error{0, nullptr};
-  zrbidi_printer_tag* printer = zrbidi_open_printer(printerName, &error);
-  if (!printer || error.code != 0) {
-    if (printer) zrbidi_close_printer(printer);
-    return ZR_LOG_NO_PRINTER;
-  }
+  pym::api::CZrbidiPrinter printer;
+  if (printer.OpenQueue(printerName) != 0) return ZR_LOG_NO_PRINTER;
   LogSink sink{path ? std::fopen(path, "wb") : nullptr};
-  if (!sink.file) {
-    zrbidi_close_printer(printer);
-    return ZR_LOG_FILE_FAILED;
-  }
+  if (!sink.file) return ZR_LOG_FILE_FAILED;
   const bool removable = is_regular_file(sink.file);
-  zrbidi_fetch_log(printer, store_piece, &sink, &error);
+  zrbidi_fetch_log(printer.handle(), store_piece, &sink, printer.error());
   if (std::fclose(sink.file) != 0) sink.failed = true;
-  zrbidi_close_printer(printer);
+  printer.Close();
   if (sink.failed) {
     if (removable) std::remove(path);
     return ZR_LOG_TRANSFER_FAILED;
   }
-  return error.code != 0 ? ZR_LOG_TRANSFER_FAILED : 0;
+  return printer.error()->code != 0 ? ZR_LOG_TRANSFER_FAILED : 0;
 }
 
 extern "C" int ZRPickLog(const char* rawPath, const char* printPath, const char* operationPath,

@@ -37,15 +37,11 @@ struct StringOwner {
 
 int get_status_usb(const char* printerName, std::uint8_t* block, std::size_t length, std::size_t* held) {
   *held = 0;
-  zrbidi_error_tag error{0, nullptr};
-  zrbidi_printer_tag* printer = zrbidi_open_printer(printerName, &error);
-  if (!printer || error.code != 0) {
-    if (printer) zrbidi_close_printer(printer);
-    return ZR_STATUS_NO_CONNECTION;
-  }
-  const BytesOwner status{zrbidi_fetch_realtime_status_pym6_raw(printer, &error)};
-  zrbidi_close_printer(printer);
-  if (error.code != 0) return ZR_STATUS_REQUEST_FAILED;
+  CZrbidiPrinter printer;
+  if (printer.OpenQueue(printerName) != 0) return ZR_STATUS_NO_CONNECTION;
+  const BytesOwner status{zrbidi_fetch_realtime_status_pym6_raw(printer.handle(), printer.error())};
+  printer.Close();
+  if (printer.error()->code != 0) return ZR_STATUS_REQUEST_FAILED;
   const std::size_t count = std::min(length, status.bytes.data ? status.bytes.size : 0);
   if (count > 0) std::memcpy(block, status.bytes.data, count);
   *held = count;
@@ -124,17 +120,13 @@ std::string identifier_text(const nlohmann::json& identifiers, const char* key) 
 
 extern "C" int ZRGetNumber(const char* printerName, const char* digitsPath, const char* serialPath,
                            const char* macPath) {
-  zrbidi_error_tag error{0, nullptr};
-  zrbidi_printer_tag* printer = zrbidi_open_printer(printerName, &error);
-  if (!printer || error.code != 0) {
-    if (printer) zrbidi_close_printer(printer);
-    return ZR_NUMBER_NO_PRINTER;
-  }
+  pym::api::CZrbidiPrinter printer;
+  if (printer.OpenQueue(printerName) != 0) return ZR_NUMBER_NO_PRINTER;
   nlohmann::json identifiers;
   {
-    const pym::api::StringOwner reply{zrbidi_fetch_identifiers(printer, &error)};
-    zrbidi_close_printer(printer);
-    if (error.code != 0) return ZR_NUMBER_FETCH_FAILED;
+    const pym::api::StringOwner reply{zrbidi_fetch_identifiers(printer.handle(), printer.error())};
+    printer.Close();
+    if (printer.error()->code != 0) return ZR_NUMBER_FETCH_FAILED;
     if (reply.text) identifiers = nlohmann::json::parse(reply.text, nullptr, false);
   }
   const struct {

@@ -23,6 +23,13 @@ int CZrbidiPrinter::Open(const char* name) {
   return error_.code;
 }
 
+int CZrbidiPrinter::OpenQueue(const char* name) {
+  Close();
+  printer_ = zrbidi_open_printer(name, &error_);
+  if (!printer_ && error_.code == 0) error_.code = 1000;
+  return error_.code;
+}
+
 void CZrbidiPrinter::Close() {
   if (printer_) zrbidi_close_printer(printer_);
   printer_ = nullptr;

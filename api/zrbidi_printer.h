@@ -15,6 +15,8 @@ class CZrbidiPrinter {
   // A network address opens the network printer, anything else the print queue; the
   // error record's code.
   int Open(const char* name);
+  // The print queue of that name only; the error record's code.
+  int OpenQueue(const char* name);
   void Close();
   zrbidi_printer_tag* handle() const { return printer_; }
   zrbidi_error_tag* error() { return &error_; }
