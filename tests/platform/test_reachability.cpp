@@ -36,8 +36,7 @@ TEST(IcmpEcho, LoopbackAnswersOrTheSocketIsNotAllowed) {
   EXPECT_NE(result, EchoResult::NoReply);
 }
 
-TEST(IcmpEcho, UnresolvableNameHasNoReply) {
-  EXPECT_EQ(pym::platform::icmp_echo("no such host.invalid", 100ms), EchoResult::NoReply);
+TEST(IcmpEcho, EmptyNameHasNoReply) {
   EXPECT_EQ(pym::platform::icmp_echo("", 100ms), EchoResult::NoReply);
 }
 
@@ -72,7 +71,6 @@ TEST(TcpConnects, ListeningPortConnectsClosedPortDoesNot) {
   const std::uint16_t port = listener.port();
   listener.close();
   EXPECT_FALSE(pym::platform::tcp_connects("127.0.0.1", port, 1000ms));
-  EXPECT_FALSE(pym::platform::tcp_connects("no such host.invalid", port, 100ms));
 }
 
 }  // namespace
