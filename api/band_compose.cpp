@@ -17,9 +17,9 @@ struct Tap {
   int weight;  // of `far`, 0 .. kOne
 };
 
-Tap tap_for(int destination, int destinationSize, int sourceSize) {
-  const double position =
-      (destination + 0.5) * static_cast<double>(sourceSize) / destinationSize - 0.5;
+Tap tap_for(long long destination, long long destinationSize, int sourceSize) {
+  const double position = (static_cast<double>(destination) + 0.5) * sourceSize /
+                              static_cast<double>(destinationSize) - 0.5;
   const double clamped = std::clamp(position, 0.0, static_cast<double>(sourceSize - 1));
   const int near = static_cast<int>(clamped);
   const int far = std::min(near + 1, sourceSize - 1);
@@ -65,8 +65,9 @@ void blend(const std::uint8_t* const pixels[4], const int weights[4], std::uint8
 void compose_band(const IMAGE_DATA& image, PageRect placement, int firstLine, int width,
                   int lines, std::span<std::uint8_t> band) {
   std::fill(band.begin(), band.end(), std::uint8_t{0});
-  const int rectWidth = placement.right - placement.left;
-  const int rectHeight = placement.bottom - placement.top;
+  // Corners come from callers unchecked: differences are taken wide.
+  const long long rectWidth = static_cast<long long>(placement.right) - placement.left;
+  const long long rectHeight = static_cast<long long>(placement.bottom) - placement.top;
   if (rectWidth <= 0 || rectHeight <= 0 || image.width <= 0 || image.height <= 0 ||
       image.channels != kChannels || !image.pixels)
     return;
@@ -78,13 +79,13 @@ void compose_band(const IMAGE_DATA& image, PageRect placement, int firstLine, in
 
   std::vector<Tap> columns(static_cast<std::size_t>(x1 - x0));
   for (int x = x0; x < x1; ++x)
-    columns[static_cast<std::size_t>(x - x0)] = tap_for(x - placement.left, rectWidth, image.width);
+    columns[static_cast<std::size_t>(x - x0)] = tap_for(static_cast<long long>(x) - placement.left, rectWidth, image.width);
   const std::size_t stride = static_cast<std::size_t>(image.width) * kChannels;
   // Row r of the image from the top is record row height - 1 - r.
   auto row_at = [&](int fromTop) { return image.pixels + stride * (image.height - 1 - fromTop); };
 
   for (int y = y0; y < y1; ++y) {
-    const Tap row = tap_for(y - placement.top, rectHeight, image.height);
+    const Tap row = tap_for(static_cast<long long>(y) - placement.top, rectHeight, image.height);
     const std::uint8_t* upper = row_at(row.near);
     const std::uint8_t* lower = row_at(row.far);
     std::uint8_t* out = band.data() + (static_cast<std::size_t>(y - firstLine) * width + x0) * kChannels;

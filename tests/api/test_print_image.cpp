@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -121,6 +122,15 @@ TEST(ComposeBand, BandsOfOneImageJoinUp) {
   EXPECT_TRUE(std::equal(lower.begin(), lower.end(), whole.begin() + 16));
   EXPECT_EQ(whole[0], 10);
   EXPECT_EQ(whole[7 * 4], 40);
+}
+
+TEST(ComposeBand, ExtremeCornersDrawWithoutOverflow) {
+  TestImage image(1, {{10, 20, 30, 255}});
+  std::vector<unsigned char> band(4 * 2 * 4);
+  pym::api::compose_band(image.record, PageRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 0, 4, 2, band);
+  EXPECT_EQ(pixel_at(band, 4, 3, 1), (std::vector<unsigned char>{10, 20, 30, 255}));
+  pym::api::compose_band(image.record, PageRect{5, 0, 2, 2}, 0, 4, 2, band);
+  EXPECT_EQ(band, std::vector<unsigned char>(band.size(), 0)) << "an empty rectangle draws nothing";
 }
 
 TEST(KeepWhite, PureWhiteBecomes254) {
