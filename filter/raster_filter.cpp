@@ -37,16 +37,14 @@ int feed_page(PRINTER_PARAM* handle, bool rasterJob, int argc, char** argv,
   return ProcessApi(handle, source);
 }
 
-int run(int argc, char** argv) {
-  PYM6SP_OPTION option;
-  std::memset(&option, 0, sizeof option);
-  std::setvbuf(stderr, nullptr, _IONBF, 0);
+// Steps 2 and 3: the arguments, the PPD and the job's options; 0 or the exit status.
+int read_job(int argc, char** argv, Ppd& ppd) {
   if (argc != 6 && argc != 7) {
     std::fputs("Usage: RasterFilter job-id user title copies options [file]\n", stderr);
     return FILTER_BAD_ARGUMENTS;
   }
   const char* ppdPath = std::getenv("PPD");
-  Ppd ppd(ppdPath ? ppdOpenFile(ppdPath) : nullptr);
+  ppd.reset(ppdPath ? ppdOpenFile(ppdPath) : nullptr);
   if (!ppd) {
     std::fprintf(stderr, "ERROR: Unable to open the PPD file %s\n", ppdPath ? ppdPath : "(none)");
     return FILTER_BAD_ARGUMENTS;
@@ -57,12 +55,11 @@ int run(int argc, char** argv) {
   if (!GetOption(PYM_TOTAL_SIDES_KEY))
     std::fputs("DEBUG: The job has no " PYM_TOTAL_SIDES_KEY " setting; printing it anyway\n",
                stderr);
-  InstallCancelJob();
-  const bool rasterJob = GetPYMOption(option, argc, argv);
-  if (const int check = PYM6SP_CheckOption(kModel, 0, option); check < 0) {
-    std::fprintf(stderr, "ERROR: The job's options are refused (%d)\n", check);
-    return check;
-  }
+  return 0;
+}
+
+// Steps 8 to 12: the job file from the checked options; 0 or the exit status.
+int print_job(int argc, char** argv, const PYM6SP_OPTION& option, bool rasterJob) {
   std::unique_ptr<JobOutput> output = JobOutput::open(argv[0], argv[1]);
   if (!output) return FILTER_JOB_FILE_FAILED;
   PRINTER_PARAM* handle = nullptr;
@@ -85,8 +82,24 @@ int run(int argc, char** argv) {
     std::fputs("ERROR: The job file cannot be written\n", stderr);
     return FILTER_JOB_FILE_FAILED;
   }
-  IgnoreCancel();
   return 0;
+}
+
+int run(int argc, char** argv) {
+  PYM6SP_OPTION option;
+  std::memset(&option, 0, sizeof option);
+  std::setvbuf(stderr, nullptr, _IONBF, 0);
+  Ppd ppd;
+  if (const int status = read_job(argc, argv, ppd)) return status;
+  InstallCancelJob();
+  const bool rasterJob = GetPYMOption(option, argc, argv);
+  if (const int check = PYM6SP_CheckOption(kModel, 0, option); check < 0) {
+    std::fprintf(stderr, "ERROR: The job's options are refused (%d)\n", check);
+    return check;
+  }
+  const int status = print_job(argc, argv, option, rasterJob);
+  if (status == 0) IgnoreCancel();
+  return status;
 }
 
 }  // namespace
