@@ -66,10 +66,10 @@ TEST_F(PrintFile, PngPlacedOnThePlatenBecomesALoadableJob) {
   ASSERT_EQ(ZRPrintFile("Office", {600, 100}, {1200, 1600}, png.c_str(), true, option_to("shirt.ovk6")), 0);
   CVqpFile file(job.c_str());
   char message[1024] = {};
-  ASSERT_GE(file.LoadData(message, 0, nullptr, false, false), 0) << message;
+  ASSERT_EQ(file.LoadData(message, 0, nullptr, false, false), 0) << message;
   EXPECT_EQ(file.GetPlatenInchesX(), 7.0f);
   EXPECT_EQ(file.GetPlatenInchesY(), 8.0f);
-  EXPECT_GE(file.GetLayerCount(), 1);
+  EXPECT_EQ(file.GetLayerCount(), 1) << "white and colour in one graphic";
   // The PYM6SP name makes the same job.
   ASSERT_EQ(PYM6SPPrintFile("Office", {600, 100}, {1200, 1600}, png.c_str(), true,
                             option_to("twin.ovk6")),
