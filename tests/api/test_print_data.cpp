@@ -12,6 +12,7 @@
 #include "api/print_file.h"
 #include "api/print_handle.h"
 #include "api/send_data.h"
+#include "api/spool_submission.h"
 #include "jobfile/custom_mode.h"
 #include "jobfile/print_estimate.h"
 #include "jobfile/vqp_file.h"
@@ -75,6 +76,40 @@ TEST_F(PrintFile, PngPlacedOnThePlatenBecomesALoadableJob) {
                             option_to("twin.ovk6")),
             0);
   EXPECT_EQ(fs::file_size(dir / "twin.ovk6"), fs::file_size(job));
+}
+
+// Through an ordinary queue the prepared bands land raw in the temporary image file, so
+// what the handle received can be read back.
+TEST_F(PrintFile, SemiTransparentPixelsAreLaidOverWhiteAsStraightAlpha) {
+  // One pixel (200, 100, 50) at alpha 128 and one fully transparent, as BGRA bottom-up.
+  std::vector<unsigned char> pixels{50, 100, 200, 128, 0, 0, 0, 0};
+  IMAGE_DATA image{};
+  image.width = 2;
+  image.height = 1;
+  image.channels = 4;
+  image.bitDepth = 8;
+  image.pixels = pixels.data();
+  const fs::path png = dir / "soft.png";
+  ASSERT_EQ(SavePNG(png.c_str(), &image), 1);
+  setenv("PYM6SP_CACHE_ROOT", dir.path().c_str(), 1);
+  int stamp = 0;
+  pym::spool::ScopedSubmitter submitter([&](const pym::spool::SpoolJob& job) { stamp = job.stamp; });
+  PYM6SP_OPTION colourOnly = pymtest::make_option({{"pageSize", 4}, {"ink", PYM6SP_INK_COLOR_ONLY}});
+  const int result = ZRPrintFile("Office", {10, 0}, {12, 1}, png.c_str(), false, colourOnly);
+  unsetenv("PYM6SP_CACHE_ROOT");
+  ASSERT_EQ(result, 0);
+  const std::string spool =
+      pymtest::read_file(dir / "com.tessary.pym6sp" / (std::to_string(stamp) + ".tmp"));
+  constexpr std::size_t kHeader = sizeof(SPOOL_BAND_HEADER);
+  ASSERT_EQ(spool.size(), kHeader + 4200u * 600 * 4 + SPOOL_END_RECORD_SIZE);
+  auto pixel = [&](int x) {
+    const auto at = kHeader + static_cast<std::size_t>(x) * 4;
+    return std::vector<unsigned char>(spool.begin() + at, spool.begin() + at + 4);
+  };
+  // 255 - (255 - c) * a / 255 of the straight colour; premultiplied it would be far darker.
+  EXPECT_EQ(pixel(10), (std::vector<unsigned char>{228, 178, 153, 255}));
+  EXPECT_EQ(pixel(11), (std::vector<unsigned char>{255, 255, 255, 255}));
+  EXPECT_EQ(pixel(0), (std::vector<unsigned char>{255, 255, 255, 255}));
 }
 
 TEST_F(PrintFile, ImageBelowThePlatenGivesAnEmptyPage) {
