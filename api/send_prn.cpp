@@ -35,6 +35,9 @@ constexpr std::array<FileOutputRow, 5> kFileOutputRows{{
 // device unchanged.
 constexpr const char* kRawFormat = CUPS_FORMAT_RAW;
 
+// IPP status codes below this are the "successful" class.
+constexpr ipp_status_t kIppFirstNonSuccess = static_cast<ipp_status_t>(0x0100);
+
 const FileOutputRow* row_for(PYM_PRINTER_TYPE type) {
   const std::uint32_t bit = pym::api::highest_model_bit(type);
   for (const FileOutputRow& row : kFileOutputRows)
@@ -100,7 +103,7 @@ struct CSendPrn::Impl {
   int CloseCups() {
     job = 0;
     const ipp_status_t status = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str());
-    return status <= IPP_STATUS_OK_EVENTS_COMPLETE ? 0 : SENDPRN_NOT_TAKEN;
+    return status < kIppFirstNonSuccess ? 0 : SENDPRN_NOT_TAKEN;
   }
 
   int CloseFileOutput() {
