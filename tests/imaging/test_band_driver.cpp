@@ -173,6 +173,22 @@ TEST(BandDriver, EveryFailureReachesTheCaller) {
   d.record->colourMatch = colourMatch;
 }
 
+TEST(BandDriver, CmykInputLineIsCentredAndHalftoned) {
+  Driver d({{"ink", PYM6SP_INK_COLOR_ONLY}});
+  // Eight pixels of full K (C, M, Y, K a pixel; 0 is full ink) in the middle of the line.
+  std::vector<std::uint8_t> cmyk(8 * 4, 255);
+  for (int x = 0; x < 8; ++x) cmyk[static_cast<std::size_t>(4 * x + 3)] = 0;
+  std::int8_t done = 0;
+  ASSERT_EQ(VQMake_N_LineData_CMYKInput(d.record, cmyk.data(), 0, 8, &done), 0);
+  EXPECT_EQ(done, 1);
+  const std::uint16_t* k = d.record->ring[0].wordPlanes[0];
+  const int left = (kWidth - 8) / 2;
+  EXPECT_EQ(k[left - 1], 0);
+  EXPECT_GT(k[left], 0);
+  EXPECT_GT(k[left + 7], 0);
+  EXPECT_EQ(k[left + 8], 0);
+}
+
 TEST(BandDriver, NullRecordCodes) {
   std::int8_t flag = 0;
   EXPECT_EQ(CloseVQMakeNLineParam(nullptr), kMakeNLineCloseNull);

@@ -538,6 +538,20 @@ TEST_F(Pipeline, SpecialInkPlanesComeFromTheSpecialInput) {
   EXPECT_EQ(pym::load_be32(dots->payload.data() + vq::dot_entry::kSize + vq::dot_entry::kLarge), 4u * 2 * 4);
 }
 
+TEST_F(Pipeline, EmptyRgbaBandsCountTheirLinesAndPrintNothing) {
+  Opened job(setup_of({{"ink", PYM6SP_INK_COLOR_ONLY}, {"resolution", PYM6SP_RES_0606}}));
+  ASSERT_EQ(job.error, 0);
+  const BandHeader five = band_of(5);
+  EXPECT_EQ(VQImgProcess_RGBA(job.handle, nullptr, &five, 0, 0, 1), 0);
+  Bytes black(4 * kWidth * 2, 0);
+  for (std::size_t i = 3; i < black.size(); i += 4) black[i] = 255;
+  const BandHeader two = band_of(2);
+  EXPECT_EQ(VQImgProcess_RGBA(job.handle, black.data(), &two, 5, 0, 1), 0);
+  EXPECT_EQ(VQEndPage(job.handle, 0), 0);
+  EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
+  EXPECT_EQ(line_numbers(pymtest::split_job(job.sink.main()), 0), (std::vector<int>{5, 6}));
+}
+
 TEST_F(Pipeline, NullHandleCodes) {
   BandHeader header;
   EXPECT_EQ(VQImgProcess(nullptr, nullptr, &header, 0, 0, 0), VQIMG_BAND_NULL);
