@@ -91,6 +91,7 @@ bool CLogData::closeFile() {
 std::size_t CLogData::readBytes(std::uint8_t* out, std::size_t size) {
   if (inMemory_) {
     const std::size_t count = std::min(size, memory_.size() - memoryPosition_);
+    if (count == 0) return 0;  // an empty log has no buffer to copy from
     std::memcpy(out, memory_.data() + memoryPosition_, count);
     memoryPosition_ += count;
     return count;

@@ -270,6 +270,13 @@ TEST(LogRecords, CutRecordsEndTheReading) {
   ASSERT_EQ(headerOnly.operations().size(), 1u);
   EXPECT_EQ(headerOnly.operations()[0].clock, 5);
   EXPECT_EQ(headerOnly.operations()[0].kind, 0u);
+
+  // An empty log holds no records at all.
+  CLogData empty;
+  empty.openMemory(nullptr, 0);
+  empty.countEdge();
+  EXPECT_TRUE(empty.operations().empty());
+  EXPECT_TRUE(empty.maintenance().empty());
 }
 
 TEST(LogRecords, LayerEntriesOutsideOneToFifteenChangeNothing) {
