@@ -177,15 +177,15 @@ TEST_F(WrapperFiles, ExtractDataFillsTheRecordWithoutThumbnail) {
 
 TEST_F(WrapperFiles, ExtractDataTakesTheDriverSettings) {
   pymtest::ScopedTimeZone zone("JST-9");
-  pymtest::JobSpec spec = colour_job();
-  spec.mode = 0x14;  // colour and white
-  auto& ds = spec.ds;
+  pymtest::JobSpec wanted = colour_job();
+  wanted.mode = 0x14;  // colour and white
+  auto& ds = wanted.ds;
   const std::uint32_t time = 86400 + 3600;  // 1970-01-02 01:00 UTC
   for (int i = 0; i < 4; ++i) ds[2 + i] = static_cast<std::uint8_t>(time >> (8 * i));
   ds[6] = 11, ds[7] = 12, ds[8] = 13, ds[10] = 1, ds[11] = 0, ds[13] = 3, ds[15] = 4, ds[16] = 1;
   ds[17] = 0x12, ds[18] = 0x34, ds[19] = 0x56, ds[20] = 5, ds[21] = 6, ds[23] = 0x01, ds[24] = 0x02;
   ds[25] = 0xFF, ds[28] = 7, ds[29] = 8, ds[30] = 6, ds[31] = 2;
-  const std::string source = dir.write("settings.ovk6", pymtest::build_job(spec)).string();
+  const std::string source = dir.write("settings.ovk6", pymtest::build_job(wanted)).string();
   EXTRACT_INFO info;
   ASSERT_EQ(ZRExtractData(source.c_str(), &info, nullptr, 0), 0);
   EXPECT_STREQ(info.jobTime, "02/01/1970 10:00");
