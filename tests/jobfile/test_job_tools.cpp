@@ -15,6 +15,7 @@
 #include "support/vqp_test_access.h"
 
 using pymtest::Bytes;
+using pymtest::be32;
 using pymtest::JobRecord;
 using pymtest::JobSpec;
 
@@ -54,10 +55,6 @@ JobSpec white_job(int layers = 1) {
   s.dots = {{0, 300, 0, 0}};
   s.whiteFigure = 77;
   return s;
-}
-
-std::uint32_t be32(const Bytes& b, std::size_t at) {
-  return std::uint32_t{b[at]} << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
 }
 
 class ToolsTest : public ::testing::Test {

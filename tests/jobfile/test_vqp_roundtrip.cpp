@@ -14,10 +14,7 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-std::uint32_t be32(const Bytes& b, std::size_t at) {
-  return std::uint32_t{b[at]} << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
-}
+using pymtest::be32;
 
 const pymtest::JobRecord& find(const std::vector<pymtest::JobRecord>& rs, std::uint16_t code) {
   for (const auto& r : rs)

@@ -4,14 +4,10 @@
 
 namespace pymtest {
 
-namespace {
-
 std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t i) {
   return (std::uint32_t{b[i]} << 24) | (std::uint32_t{b[i + 1]} << 16) |
          (std::uint32_t{b[i + 2]} << 8) | b[i + 3];
 }
-
-}  // namespace
 
 std::vector<JobRecord> split_job(const std::vector<std::uint8_t>& b) {
   std::vector<JobRecord> records;

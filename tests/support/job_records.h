@@ -19,6 +19,9 @@ struct JobRecord {
 // Splits `bytes` into records; throws std::runtime_error on bytes that are no record.
 std::vector<JobRecord> split_job(const std::vector<std::uint8_t>& bytes);
 
+// The big-endian 32-bit field at `at` of a record's bytes.
+std::uint32_t be32(const std::vector<std::uint8_t>& bytes, std::size_t at);
+
 // The command codes in file order (0 for runs of zeros, 0x1B40 job start, 0x1B24 job end).
 std::vector<std::uint16_t> record_codes(const std::vector<JobRecord>& records);
 
