@@ -64,6 +64,10 @@ double hue_strength(const HueSat& hs, double target) {
 
 std::uint16_t to_12bit(double v) { return static_cast<std::uint16_t>(std::lround(clamp01(v) * 4080)); }
 
+// Printed dots spread: coverage x shows a density of about 1 - (1 - x)^2.6 (a quarter of
+// the dots already looks half dark). The table asks for the coverage of the wanted density.
+double dot_gain_compensated(double density) { return 1 - std::pow(1 - clamp01(density), 1 / 2.6); }
+
 struct Ink {
   double k, y, c, m, s1, s2, w;
 };
@@ -91,11 +95,14 @@ Ink model_ink(double r, double g, double b, const TableSpec& wanted) {
     m -= 0.5 * ink.s1, y -= 0.4 * ink.s1;
     c -= 0.5 * ink.s2, y -= 0.4 * ink.s2;
   }
-  ink.c = clamp01(c), ink.m = clamp01(m), ink.y = clamp01(y);
+  ink.c = dot_gain_compensated(c), ink.m = dot_gain_compensated(m), ink.y = dot_gain_compensated(y);
+  ink.k = dot_gain_compensated(ink.k);
   if (wanted.white) {
     const double lightness = (std::max({r, g, b}) + std::min({r, g, b})) / 2;
     const double amount = std::max(lightness, hs.sat);
-    ink.w = wanted.whiteOff ? 1.0 : wanted.materialBlack ? std::pow(amount, 1.2) : 0.25 + 0.75 * amount;
+    // A full underbase beneath every colour but the darkest: colour over thin white
+    // prints (and shows) at full density.
+    ink.w = wanted.whiteOff ? 1.0 : wanted.materialBlack ? std::pow(amount, 1.2) : 0.35 + 0.65 * std::sqrt(amount);
   }
   return ink;
 }
@@ -114,7 +121,7 @@ std::vector<Curve> calibration_curves(const CalibrationSpec& wanted) {
   for (int p = 0; p < (wanted.special ? 6 : 4); ++p) curves.push_back(power_curve(kGamma[p], 1.0, 65280));
   if (wanted.white)
     for (int level = 0; level <= 40; level += 10)
-      curves.push_back(power_curve(1.2 - 0.005 * level, 0.75 + 0.00625 * level, 65280));
+      curves.push_back(power_curve(1.05 - 0.00125 * level, 0.9 + 0.0025 * level, 65280));
   return curves;
 }
 
@@ -138,19 +145,20 @@ Curve improve_curve(int level) {
 }
 
 std::vector<WhiteAmountRow> white_amount_rows(int level, bool eco) {
-  // Percentages of the table's white by lightness (rows) and hue (columns 45..375).
-  const double levelScale = std::min(1.0, 0.6 + 0.05 * level) * (eco ? 0.85 : 1.0);
+  // Percentages of the table's white by lightness (rows) and hue (columns 45..375). The
+  // table's white already follows the colour, so these stay near 100: the stages multiply.
+  const double levelScale = std::min(1.0, 0.75 + 0.05 * level) * (eco ? 0.85 : 1.0);
   std::vector<WhiteAmountRow> rows;
   for (int key : {0, 32, 64, 96, 128, 160, 192, 224, 255}) {
     WhiteAmountRow row{};
     const double light = key / 255.0;
     row[0] = key;
-    row[1] = static_cast<int>(std::lround(levelScale * (30 + 70 * light)));
+    row[1] = static_cast<int>(std::lround(levelScale * (95 + 5 * light)));
     for (int h = 0; h < 12; ++h) {
       const double hue = 45 + 30 * h;
       // Yellows need the most white beneath them, blues the least.
-      const double hueNeed = 0.85 + 0.15 * std::cos((hue - 105) * M_PI / 180);
-      row[2 + h] = static_cast<int>(std::lround(levelScale * hueNeed * (60 + 40 * light)));
+      const double hueNeed = 0.95 + 0.05 * std::cos((hue - 105) * M_PI / 180);
+      row[2 + h] = static_cast<int>(std::lround(levelScale * hueNeed * (95 + 5 * light)));
     }
     rows.push_back(row);
   }
