@@ -7,15 +7,13 @@
 #include "bidi/control/control_frame.h"
 #include "bidi/control/control_requests.h"
 #include "bidi/error.h"
+#include "support/byte_stream.h"
 
 using namespace ZrBidi;
 using namespace ZrBidi::control;
+using pymtest::StreamOf;
 
 namespace {
-
-std::istringstream StreamOf(const Bytes& bytes) {
-  return std::istringstream(std::string(bytes.begin(), bytes.end()));
-}
 
 template <typename F>
 void ExpectIncorrectResponse(F&& f, const char* name = "") {

@@ -7,8 +7,10 @@
 #include "bidi/communications/transport_exceptions.h"
 #include "bidi/error.h"
 #include "bidi/pym4_parse.h"
+#include "support/byte_stream.h"
 
 using namespace ZrBidi;
+using pymtest::StreamOf;
 
 namespace {
 
@@ -22,10 +24,6 @@ Bytes RecordsOf(std::uint32_t jobId, std::vector<Command> commands) {
   Bytes out = JobStart{0x0C, 0x43, jobId}.Serialize();
   for (const auto& command : commands) out = Concat({out, command.Serialize()});
   return Concat({out, JobEnd{0, jobId}.Serialize()});
-}
-
-std::istringstream StreamOf(const Bytes& bytes) {
-  return std::istringstream(std::string(bytes.begin(), bytes.end()));
 }
 
 template <typename F>

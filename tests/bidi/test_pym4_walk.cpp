@@ -6,14 +6,12 @@
 
 #include "bidi/error.h"
 #include "bidi/pym4_parse.h"
+#include "support/byte_stream.h"
 
 using namespace ZrBidi;
+using pymtest::StreamOf;
 
 namespace {
-
-std::istringstream StreamOf(const Bytes& bytes) {
-  return std::istringstream(std::string(bytes.begin(), bytes.end()));
-}
 
 struct Piece {
   std::uint32_t id;
