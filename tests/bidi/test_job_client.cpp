@@ -11,12 +11,14 @@
 #include "bidi/communications/usb_connector.h"
 #include "bidi/error.h"
 #include "support/bidi_error_code.h"
+#include "support/elapsed.h"
 #include "bidi/pym_job_client.h"
 #include "support/fake_usb_backend.h"
 #include "tools/printer_simulator/printer_simulator.h"
 
 using namespace ZrBidi;
 using pymtest::CodeOf;
+using pymtest::SecondsSince;
 using pym::simulator::JobFault;
 using pym::simulator::PrinterSimulator;
 using pym::simulator::ReplyLayout;
@@ -44,10 +46,6 @@ std::vector<std::uint16_t> Ids(const std::vector<Pym4Job>& jobs) {
 
 PymJobClient ClientFor(const PrinterSimulator& printer) {
   return PymJobClient(std::make_unique<mac::NetworkConnector>(printer.address()));
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 SimulatorOptions WithJobFault(JobFault fault) {

@@ -13,18 +13,16 @@
 #include "bidi/communications/usb_descriptors.h"
 #include "bidi/error.h"
 #include "support/fake_usb_backend.h"
+#include "support/elapsed.h"
 
 using namespace ZrBidi;
 using namespace ZrBidi::mac;
 using namespace pymtest::usb;
+using pymtest::SecondsSince;
 
 namespace {
 
 constexpr char kPrinterId[] = "MFG:Tessary;MDL:ZR-PYM6SP;CMD:PYM4;";
-
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 Bytes Filled(std::size_t size, std::uint8_t first = 'a') {
   Bytes bytes(size);
