@@ -5,7 +5,7 @@
 #include <istream>
 #include <vector>
 
-#include "bidi/payload_pieces.h"
+#include "bidi/payload_chunks.h"
 #include "bidi/pym4_job.h"
 
 namespace ZrBidi {

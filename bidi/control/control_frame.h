@@ -4,7 +4,7 @@
 #include <functional>
 #include <istream>
 
-#include "bidi/payload_pieces.h"
+#include "bidi/payload_chunks.h"
 #include "bidi/pym4_job.h"
 #include "bidi/sequence_ref.h"
 
