@@ -5,7 +5,7 @@ function(pym_subsystem name)
   cmake_parse_arguments(S "" "DIR" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/${S_DIR}/*.cpp ${CMAKE_SOURCE_DIR}/${S_DIR}/*.c)
-  list(FILTER sources EXCLUDE REGEX "/(tests|fuzz)/")
+  list(FILTER sources EXCLUDE REGEX "/(tests|fuzz|qt)/")
   if(NOT sources)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/library_anchor.c)
   endif()

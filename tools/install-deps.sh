@@ -8,6 +8,8 @@ packages=(
   libcups2-dev libcupsimage2-dev libsnmp-dev libusb-1.0-0-dev
   cups-daemon cups-client
   liblcms2-dev
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
+  dbus xdg-utils fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do
