@@ -147,12 +147,18 @@ bool PrivateCupsd::write_configuration(const std::vector<CupsQueue>& queues) {
                             (r / "log/page_log").string() + "\n",
                         rw);
   ok = ok && write_text(r / "bin/backend/pymfile", kBackend, fs::perms::owner_all);
+  // The system's network back ends, for queues whose device is a (simulated) printer.
+  for (const char* backend : {"socket", "ipp", "lpd"}) {
+    const fs::path system = fs::path(kSystemServerBin) / "backend" / backend;
+    if (fs::exists(system)) fs::create_symlink(system, r / "bin/backend" / backend, error);
+  }
   std::string printers;
   for (const CupsQueue& queue : queues) {
     ok = ok && write_text(r / "etc/ppd" / (queue.name + ".ppd"),
                           queue.ppd.empty() ? minimal_ppd(queue.makeAndModel) : queue.ppd, rw);
-    printers += "<Printer " + queue.name + ">\nDeviceURI pymfile:" +
-                (r / "jobs" / queue.name).string() + "\nMakeModel " + queue.makeAndModel +
+    const std::string device =
+        queue.deviceUri.empty() ? "pymfile:" + (r / "jobs" / queue.name).string() : queue.deviceUri;
+    printers += "<Printer " + queue.name + ">\nDeviceURI " + device + "\nMakeModel " + queue.makeAndModel +
                 "\nState " + (queue.paused ? "Stopped" : "Idle") + "\nAccepting Yes\n</Printer>\n";
   }
   return ok && write_text(r / "etc/printers.conf", printers,
