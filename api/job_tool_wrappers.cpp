@@ -1,5 +1,5 @@
-// The editing tools run from start to end: a failed run leaves no half-written output.
-#include <cstdio>
+// The editing tools run from start to end: a failed run leaves no half-written output and
+// whatever was at the output paths before stays as it was.
 
 #include "api/job_tools.h"
 #include "jobfile/merge_vqp.h"
@@ -13,17 +13,15 @@ using pym::api::map_one_input_result;
 using pym::api::map_two_input_result;
 using pym::api::TwoInputTool;
 
-void remove_output(const char* path) {
-  if (path && *path) std::remove(path);
-}
-
+// The tools write new files beside their outputs; only a whole job replaces an output.
 template <typename Tool, typename OpenFn, typename ProcessFn>
 int run_tool(OpenFn open, ProcessFn process) {
   Tool tool;
   int result = open(tool);
   if (result >= 0) result = process(tool);
-  tool.Close();
-  return result;
+  if (result < 0) tool.Discard();
+  const int closed = tool.Close();
+  return result < 0 ? result : closed;
 }
 
 constexpr int kSplitBase = -2900;
@@ -36,14 +34,12 @@ constexpr int kReversalBase = -3400;
 extern "C" int ZRStackData(const char* firstJob, const char* secondJob, unsigned int pause, const char* output) {
   const int result = run_tool<CStackVqp>([&](CStackVqp& t) { return t.Open(firstJob, secondJob, output); },
                                          [&](CStackVqp& t) { return t.Process(pause); });
-  if (result < 0) remove_output(output);
   return map_two_input_result(TwoInputTool::Stack, result);
 }
 
 extern "C" int ZRMergeData(const char* firstJob, const char* secondJob, const char* output) {
   const int result = run_tool<CMergeVqp>([&](CMergeVqp& t) { return t.Open(firstJob, secondJob, output); },
                                          [](CMergeVqp& t) { return t.Process(); });
-  if (result < 0) remove_output(output);
   return map_two_input_result(TwoInputTool::Merge, result);
 }
 
@@ -52,21 +48,15 @@ extern "C" int ZRStackData_MMB(const char* firstJob, const char* secondJob, unsi
   const int result = run_tool<CStackVqp_MMB>(
       [&](CStackVqp_MMB& t) { return t.Open(firstJob, secondJob, output); },
       [&](CStackVqp_MMB& t) { return t.Process(value, static_cast<unsigned char>(flag)); });
-  if (result < 0) remove_output(output);
   return map_two_input_result(TwoInputTool::StackMmb, result);
 }
 
 extern "C" int ZRSplitData(const char* job, const char* firstOutput, const char* secondOutput) {
   const int result = run_tool<CSplitVqp>([&](CSplitVqp& t) { return t.Open(job, firstOutput, secondOutput); },
                                          [](CSplitVqp& t) { return t.Process(); });
-  if (result < 0) {
-    remove_output(firstOutput);
-    remove_output(secondOutput);
-  }
   return map_one_input_result(kSplitBase, result);
 }
 
-// The divide tool's output stays as the tool left it, also after a failure.
 extern "C" int ZRModifyDivide2(const char* job, const char* output, int first, int second) {
   const int result = run_tool<CModifyDivide2>(
       [&](CModifyDivide2& t) { return t.Open(job, output); },
@@ -79,7 +69,6 @@ extern "C" int ZRModifyDivide2(const char* job, const char* output, int first, i
 extern "C" int ZRPolyEData(const char* job, const char* output, int setting) {
   const int result = run_tool<CPolyEVqp>([&](CPolyEVqp& t) { return t.Open(job, output); },
                                          [&](CPolyEVqp& t) { return t.Process(setting); });
-  if (result < 0) remove_output(output);
   return map_one_input_result(kPolyesterBase, result);
 }
 
@@ -87,6 +76,5 @@ extern "C" int ZRReversalData(const char* job, const char* output, int setting) 
   const int result =
       run_tool<CReversalVqp>([&](CReversalVqp& t) { return t.Open(job, output); },
                              [&](CReversalVqp& t) { return t.Process(static_cast<unsigned char>(setting)); });
-  if (result < 0) remove_output(output);
   return map_one_input_result(kReversalBase, result);
 }

@@ -20,6 +20,7 @@ bool known_version(std::uint8_t v) { return v >= 10 && v <= 12; }
 int MergeTool::Open(const char* baseJob, const char* colorJob, const char* output) {
   if (base_.Open(baseJob, 0)) return -101;
   if (colour_.Open(colorJob, 0)) return -102;
+  if (base_.IsSameFile(output) || colour_.IsSameFile(output)) return -103;
   if (out_.Open(output, 1)) return -103;
   return 0;
 }
@@ -27,9 +28,10 @@ int MergeTool::Open(const char* baseJob, const char* colorJob, const char* outpu
 int MergeTool::Close() {
   base_.Close();
   colour_.Close();
-  out_.Close();
-  return 0;
+  return out_.Close() < 0 ? -103 : 0;
 }
+
+void MergeTool::Discard() { out_.Discard(); }
 
 int MergeTool::Process() {
   if (int r = ProcessHeader_Color(); r < 0) return r;

@@ -14,7 +14,10 @@ class MergeTool {
  public:
   int Open(const char* baseJob, const char* colorJob, const char* output);
   int Process();
+  // 0, or -103 when the output was not written whole.
   int Close();
+  // The output is removed on Close; what was at its path stays.
+  void Discard();
   virtual ~MergeTool() = default;
 
   int ProcessHeader_Color();

@@ -17,7 +17,10 @@ constexpr std::size_t kStartLayerCount = vq::job_start::kLayerCount - vq::job_st
 
 }  // namespace
 
-int CPrintTime::Open(const char* path) { return job_.Open(path, 0); }
+int CPrintTime::Open(const char* path) {
+  if (int r = job_.Open(path, 0); r < 0) return r;
+  return job_.CheckJobStart();
+}
 
 int CPrintTime::Close() { return job_.Close(); }
 

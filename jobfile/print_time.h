@@ -10,6 +10,8 @@ class CPrintTime {
  public:
   int Open(const char* path);
   int Close();
+  // True when `path` names the open job file.
+  bool Reads(const char* path) const { return job_.IsSameFile(path); }
   // 0 with the estimate in seconds, or the negative code of a failed read.
   int Process(std::uint32_t* estimate);
 

@@ -63,15 +63,18 @@ namespace pym::tool {
 
 int RewriteTool::Open(const char* input, const char* output) {
   if (in_.Open(input, 0)) return -101;
+  if (int r = in_.CheckJobStart(); r < 0) return r;
+  if (in_.IsSameFile(output)) return -102;
   if (out_.Open(output, 1)) return -102;
   return 0;
 }
 
 int RewriteTool::Close() {
   in_.Close();
-  out_.Close();
-  return 0;
+  return out_.Close() < 0 ? -102 : 0;
 }
+
+void RewriteTool::Discard() { out_.Discard(); }
 
 }  // namespace pym::tool
 

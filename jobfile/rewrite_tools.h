@@ -12,7 +12,10 @@ namespace pym::tool {
 class RewriteTool {
  public:
   int Open(const char* input, const char* output);
+  // 0, or -102 when the output was not written whole.
   int Close();
+  // The output is removed on Close; what was at its path stays.
+  void Discard();
   virtual ~RewriteTool() = default;
 
  protected:

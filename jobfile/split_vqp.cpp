@@ -1,5 +1,7 @@
 #include "jobfile/split_vqp.h"
 
+#include <cstring>
+
 #include "jobfile/cmd_ink.h"
 #include "jobfile/job_tool.h"
 
@@ -41,16 +43,28 @@ void colour_share(TByteArray& p, int at, bool first) {
 
 int CSplitVqp::Open(const char* input, const char* whiteOutput, const char* colorOutput) {
   if (input_.Open(input, 0)) return -101;
+  if (input_.IsSameFile(whiteOutput)) return -102;
+  if (input_.IsSameFile(colorOutput)) return -103;
   if (white_.cmd.Open(whiteOutput, 1)) return -102;
-  if (colour_.cmd.Open(colorOutput, 1)) return -103;
+  // Both outputs at one name would leave only one of them.
+  if ((colorOutput && std::strcmp(whiteOutput, colorOutput) == 0) || colour_.cmd.Open(colorOutput, 1)) {
+    white_.cmd.Discard();
+    white_.cmd.Close();
+    return -103;
+  }
   return 0;
 }
 
 int CSplitVqp::Close() {
   input_.Close();
-  white_.cmd.Close();
-  colour_.cmd.Close();
-  return 0;
+  const int white = white_.cmd.Close();
+  const int colour = colour_.cmd.Close();
+  return white < 0 ? -102 : colour < 0 ? -103 : 0;
+}
+
+void CSplitVqp::Discard() {
+  white_.cmd.Discard();
+  colour_.cmd.Discard();
 }
 
 int CSplitVqp::Process() {

@@ -11,7 +11,10 @@ class CSplitVqp {
  public:
   int Open(const char* input, const char* whiteOutput, const char* colorOutput);
   int Process();
+  // 0, or -102 / -103 when the white / colour output was not written whole.
   int Close();
+  // The outputs are removed on Close; what was at their paths stays.
+  void Discard();
 
   int ProcessHeader();
   int ProcessGraphic();

@@ -21,6 +21,7 @@ std::uint8_t second_factor(std::uint8_t multiplier) { return multiplier < 6 ? 20
 int StackTool::Open(const char* firstJob, const char* secondJob, const char* output) {
   if (first_.Open(firstJob, 0)) return -101;
   if (second_.Open(secondJob, 0)) return -102;
+  if (first_.IsSameFile(output) || second_.IsSameFile(output)) return -103;
   if (out_.Open(output, 1)) return -103;
   return 0;
 }
@@ -28,9 +29,10 @@ int StackTool::Open(const char* firstJob, const char* secondJob, const char* out
 int StackTool::Close() {
   first_.Close();
   second_.Close();
-  out_.Close();
-  return 0;
+  return out_.Close() < 0 ? -103 : 0;
 }
+
+void StackTool::Discard() { out_.Discard(); }
 
 int StackTool::Run(std::uint32_t pause, std::uint8_t multiplier) {
   int firstCount = 0, secondCount = 0;

@@ -15,7 +15,10 @@ class StackTool {
   static constexpr std::uint32_t kNoPause = 0xFFFFFFFF;
 
   int Open(const char* firstJob, const char* secondJob, const char* output);
+  // 0, or -103 when the output was not written whole.
   int Close();
+  // The output is removed on Close; what was at its path stays.
+  void Discard();
   virtual ~StackTool() = default;
 
  protected:

@@ -1,7 +1,12 @@
 #pragma once
 // TFile: one C stdio file of bytes, closed by its destructor.
+//
+// A file opened for writing is a new file beside the named one (created exclusively in the
+// same folder); Close puts it in place with a rename, so a failed or cut-short write never
+// replaces what was there. Devices and pipes are written directly.
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 class TFile {
  public:
@@ -10,10 +15,19 @@ class TFile {
   TFile(const TFile&) = delete;
   TFile& operator=(const TFile&) = delete;
 
-  // 1 when opened ("wb" when write is non-zero, else "rb"), 0 otherwise.
+  // 1 when opened ("wb" when write is non-zero, else "rb"), 0 otherwise. A folder is never
+  // opened for writing.
   int Open(const char* path, unsigned write);
-  void Close();
+  // False when a write, the flush, the close or the rename failed (the new file is then
+  // removed and the named one left as it was).
+  bool Close();
+  // The next Close removes the new file instead of putting it in place.
+  void Discard() { discard_ = true; }
   bool IsOpen() const { return file_ != nullptr; }
+  // True once a write of this file came short.
+  bool Failed() const { return failed_; }
+  // True when `path` names this open file (also through another name or a link).
+  bool IsSameFile(const char* path) const;
   std::size_t Read(void* buffer, std::size_t n);
   std::size_t Write(const void* data, std::size_t n);
   // The new position, or -1.
@@ -23,5 +37,11 @@ class TFile {
   long GetLength() const;
 
  private:
+  bool OpenForWriting(const char* path);
+
   std::FILE* file_ = nullptr;
+  std::string target_;  // where a new file goes on Close
+  std::string temp_;    // the new file, empty when written directly
+  bool failed_ = false;
+  bool discard_ = false;
 };

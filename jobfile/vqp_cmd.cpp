@@ -23,13 +23,23 @@ int CVqpCmd::Open(const char* path, std::int8_t write) {
 }
 
 int CVqpCmd::Close() {
-  file_.Close();
+  const bool ok = file_.Close();
   header_.RemoveAll();
   payload_.RemoveAll();
   long_ = false;
   pending_ = 0;
   written_ = 0;
-  return 0;
+  return ok ? 0 : kWriteFailed;
+}
+
+int CVqpCmd::CheckJobStart() {
+  std::int64_t r;
+  do r = ReadCommand();
+  while (r > 0 && IsPadding());
+  const bool start = r > 0 && IsJobStart();
+  if (!SeekTo(0)) return kNotJob;
+  if (r < 0) return static_cast<int>(r);
+  return start ? 0 : kNotJob;
 }
 
 bool CVqpCmd::SkipPending() {

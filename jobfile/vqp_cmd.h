@@ -23,13 +23,23 @@ class CVqpCmd {
   static constexpr int kShortPayload = -206;
   static constexpr int kLongPayload = -207;  // a payload too long to be edited
   static constexpr int kUnknownRecord = -301;
+  static constexpr int kNotJob = -208;       // the file does not begin as a job file
+  static constexpr int kWriteFailed = -1;    // Close: the output was not written whole
 
   CVqpCmd() = default;
   CVqpCmd(const CVqpCmd&) = delete;
   CVqpCmd& operator=(const CVqpCmd&) = delete;
 
   int Open(const char* path, std::int8_t write);
+  // 0, or kWriteFailed when a write, flush or close of an output failed.
   int Close();
+  // The output is removed on Close instead of replacing the named file.
+  void Discard() { file_.Discard(); }
+  // True when `path` names the file this object has open.
+  bool IsSameFile(const char* path) const { return file_.IsSameFile(path); }
+  // 0 when the file begins as a job file (zero padding, then the job start), the read
+  // position back at its start; else a read code or kNotJob.
+  int CheckJobStart();
 
   // The record's length in the file, 0 at the end of the file, or a negative code.
   std::int64_t Read() { return ReadCommand(); }

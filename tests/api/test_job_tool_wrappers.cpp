@@ -125,12 +125,13 @@ TEST_F(WrapperFiles, FailedEditingToolsRemoveTheirOutputs) {
   EXPECT_FALSE(fs::exists(output));
 }
 
-TEST_F(WrapperFiles, FailedDivideKeepsItsOutput) {
+// Like the other tools, a failed divide leaves no half-written job behind.
+TEST_F(WrapperFiles, FailedDivideLeavesNoOutput) {
   const std::string output = path("out.ovk6");
   const int result = ZRModifyDivide2(garbage().c_str(), output.c_str(), 1, 1);
   EXPECT_LE(result, -3000);
   EXPECT_GE(result, -3005);
-  EXPECT_TRUE(fs::exists(output));
+  EXPECT_FALSE(fs::exists(output));
 }
 
 TEST_F(WrapperFiles, MissingInputsGiveTheFirstCodeOfEachBlock) {

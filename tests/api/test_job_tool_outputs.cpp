@@ -1,0 +1,247 @@
+// Job-tool outputs: an output that is an input, a failed or cut-short run, a full device
+// and inputs that are no job leave every file as it was and report the right step.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "api/job_tools.h"
+#include "support/job_builder.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pymtest::JobSpec;
+
+JobSpec one_inch(std::uint8_t mode) {
+  JobSpec s;
+  s.mode = mode;
+  s.platenWidth600 = 600;
+  s.platenHeight600 = 600;
+  s.ds[15] = 5;  // the polyester tool's condition
+  return s;
+}
+
+pymtest::GraphicSpec colour_graphic() {
+  pymtest::GraphicSpec g;
+  for (std::uint16_t line : {0, 8}) g.lines.push_back({line, {{0x0057, {0xFF, 0x0F}}}});
+  return g;
+}
+
+pymtest::GraphicSpec white_graphic() {
+  pymtest::GraphicSpec g;
+  g.start.withColour = 0;
+  g.start.whiteKind = 1;
+  g.start.dotBits = 0;
+  for (std::uint16_t line : {0, 4}) g.lines.push_back({line, {{0x0063, {0xF0, 0xF0}}}});
+  return g;
+}
+
+JobSpec colour_job() {
+  JobSpec s = one_inch(0x10);
+  s.graphics = {colour_graphic()};
+  s.dots = {{4, 1000, 100, 10}};
+  return s;
+}
+
+JobSpec white_job(int layers) {
+  JobSpec s = one_inch(0x04);
+  s.graphics.assign(static_cast<std::size_t>(layers), white_graphic());
+  s.dots = {{0, 300, 0, 0}};
+  return s;
+}
+
+// White first, colour second: the reversal tool's and the weighted stack's input.
+JobSpec white_then_colour() {
+  JobSpec s = one_inch(0x14);
+  s.graphics = {white_graphic(), colour_graphic()};
+  return s;
+}
+
+JobSpec white_colour_one_layer() {
+  JobSpec s = one_inch(0x14);
+  pymtest::GraphicSpec g = white_graphic();
+  g.start.withColour = 1;
+  s.graphics = {g};
+  return s;
+}
+
+class ToolOutputs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    colour = dir.write("colour.ovk6", pymtest::build_job(colour_job())).string();
+    white = dir.write("white.ovk6", pymtest::build_job(white_job(1))).string();
+    white2 = dir.write("white2.ovk6", pymtest::build_job(white_job(2))).string();
+    mixed = dir.write("mixed.ovk6", pymtest::build_job(white_then_colour())).string();
+    oneLayer = dir.write("one.ovk6", pymtest::build_job(white_colour_one_layer())).string();
+  }
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+
+  // Every editing tool, run on inputs that it accepts, writing to `out` (the split's
+  // colour output goes to `out` too, its white output beside it).
+  struct Tool {
+    const char* name;
+    std::function<int(const std::string& out)> run;
+    int outputCode;      // output cannot be made or written
+    std::string input;   // an input of the run
+  };
+  std::vector<Tool> tools() {
+    return {
+        {"stack", [this](const std::string& o) { return ZRStackData(colour.c_str(), white.c_str(), 3, o.c_str()); },
+         -2803, white},
+        {"stack weighted",
+         [this](const std::string& o) { return ZRStackData_MMB(colour.c_str(), oneLayer.c_str(), 3, 5, o.c_str()); },
+         -2803, colour},
+        {"merge", [this](const std::string& o) { return ZRMergeData(white.c_str(), colour.c_str(), o.c_str()); },
+         -2803, colour},
+        {"split",
+         [this](const std::string& o) { return ZRSplitData(mixed.c_str(), path("split-white").c_str(), o.c_str()); },
+         -2903, mixed},
+        {"divide", [this](const std::string& o) { return ZRModifyDivide2(white2.c_str(), o.c_str(), 2, 4); }, -3002,
+         white2},
+        {"polyester", [this](const std::string& o) { return ZRPolyEData(white.c_str(), o.c_str(), 2); }, -3102,
+         white},
+        {"reversal", [this](const std::string& o) { return ZRReversalData(mixed.c_str(), o.c_str(), 1); }, -3402,
+         mixed},
+    };
+  }
+
+  // Files of the folder whose names start with a dot: left-over new files.
+  std::vector<std::string> leftovers() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      if (entry.path().filename().string().front() == '.') found.push_back(entry.path().filename().string());
+    return found;
+  }
+
+  pymtest::TempDir dir;
+  std::string colour, white, white2, mixed, oneLayer;
+};
+
+TEST_F(ToolOutputs, EveryToolSucceedsOnItsFixture) {
+  for (const Tool& tool : tools()) {
+    SCOPED_TRACE(tool.name);
+    const std::string out = path(std::string("ok-") + tool.name);
+    EXPECT_EQ(tool.run(out), 0);
+    EXPECT_GT(fs::file_size(out), 2048u);
+  }
+  EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(ToolOutputs, AnOutputThatIsAnInputIsRefusedBeforeAnythingIsTouched) {
+  for (const Tool& tool : tools()) {
+    const std::string before = pymtest::read_file(tool.input);
+    const std::string hard = path(std::string("hard-") + tool.name);
+    const std::string soft = path(std::string("soft-") + tool.name);
+    fs::create_hard_link(tool.input, hard);
+    fs::create_symlink(tool.input, soft);
+    for (const std::string& out : {tool.input, hard, soft, dir.path().string() + "/./" + fs::path(tool.input).filename().string()}) {
+      SCOPED_TRACE(std::string(tool.name) + " " + out);
+      EXPECT_EQ(tool.run(out), tool.outputCode);
+      EXPECT_EQ(pymtest::read_file(tool.input), before);
+    }
+  }
+  EXPECT_TRUE(leftovers().empty());
+  EXPECT_FALSE(fs::exists(path("split-white")));
+}
+
+TEST_F(ToolOutputs, BothSplitOutputsAtOneNameAreRefused) {
+  const std::string out = path("both.ovk6");
+  EXPECT_EQ(ZRSplitData(mixed.c_str(), out.c_str(), out.c_str()), -2903);
+  EXPECT_FALSE(fs::exists(out));
+  EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(ToolOutputs, AFailedRunLeavesWhatWasAtTheOutput) {
+  const std::string noJob = dir.write("garbage", std::string(4096, 'x')).string();
+  const struct {
+    const char* name;
+    std::function<int(const std::string&)> run;
+  } failing[] = {
+      {"stack", [&](const std::string& o) { return ZRStackData(noJob.c_str(), white.c_str(), 0, o.c_str()); }},
+      {"stack weighted", [&](const std::string& o) { return ZRStackData_MMB(colour.c_str(), colour.c_str(), 0, 0, o.c_str()); }},
+      {"merge", [&](const std::string& o) { return ZRMergeData(colour.c_str(), white.c_str(), o.c_str()); }},
+      {"split", [&](const std::string& o) { return ZRSplitData(noJob.c_str(), o.c_str(), path("split-2").c_str()); }},
+      {"divide", [&](const std::string& o) { return ZRModifyDivide2(noJob.c_str(), o.c_str(), 1, 1); }},
+      {"polyester", [&](const std::string& o) { return ZRPolyEData(colour.c_str(), o.c_str(), 0); }},
+      {"reversal", [&](const std::string& o) { return ZRReversalData(white.c_str(), o.c_str(), 0); }},
+  };
+  for (const auto& tool : failing) {
+    SCOPED_TRACE(tool.name);
+    const std::string kept = dir.write(std::string("kept-") + tool.name, "an earlier job").string();
+    EXPECT_LT(tool.run(kept), 0);
+    EXPECT_EQ(pymtest::read_file(kept), "an earlier job");
+    const std::string fresh = path(std::string("fresh-") + tool.name);
+    EXPECT_LT(tool.run(fresh), 0);
+    EXPECT_FALSE(fs::exists(fresh));
+    // A folder at the output path is no output: refused, and left there.
+    const std::string folder = path(std::string("folder-") + tool.name);
+    fs::create_directory(folder);
+    EXPECT_LT(tool.run(folder), 0);
+    EXPECT_TRUE(fs::is_directory(folder));
+  }
+  EXPECT_FALSE(fs::exists(path("split-2")));
+  EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(ToolOutputs, AFolderAtTheOutputGivesTheOutputCode) {
+  for (const Tool& tool : tools()) {
+    SCOPED_TRACE(tool.name);
+    const std::string folder = path(std::string("dir-") + tool.name);
+    fs::create_directory(folder);
+    EXPECT_EQ(tool.run(folder), tool.outputCode);
+    EXPECT_TRUE(fs::is_empty(folder));
+  }
+}
+
+TEST_F(ToolOutputs, AFullDeviceGivesTheWriteCode) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full on this machine";
+  for (const Tool& tool : tools()) {
+    SCOPED_TRACE(tool.name);
+    EXPECT_EQ(tool.run("/dev/full"), tool.outputCode);
+  }
+  EXPECT_EQ(ZRPrintTime(colour.c_str(), "/dev/full"), -1);
+}
+
+TEST_F(ToolOutputs, InputsThatAreNoJobGiveTheReadCode) {
+  const std::string zeros = dir.write("zeros", std::string(100, '\0')).string();
+  const std::string empty = dir.write("empty", "").string();
+  std::string noStart(4096, '\0');
+  noStart.replace(4000, 8, "##\x00\x08\x00\x00\x00\x00", 8);
+  const std::string commandFirst = dir.write("command-first", noStart).string();
+  const std::string text = dir.write("text", std::string(100, 'x')).string();
+  const std::string folder = path("a-folder");
+  fs::create_directory(folder);
+  for (const std::string& input : {zeros, empty, commandFirst, text, folder}) {
+    SCOPED_TRACE(input);
+    const std::string out = path("out.ovk6");
+    const int divide = ZRModifyDivide2(input.c_str(), out.c_str(), 1, 1);
+    EXPECT_TRUE(divide == -3004 || divide == -3005) << divide;
+    const int poly = ZRPolyEData(input.c_str(), out.c_str(), 1);
+    EXPECT_TRUE(poly == -3104 || poly == -3105) << poly;
+    const int reversal = ZRReversalData(input.c_str(), out.c_str(), 1);
+    EXPECT_TRUE(reversal == -3404 || reversal == -3405) << reversal;
+    EXPECT_FALSE(fs::exists(out));
+    const std::string text_out = path("time.txt");
+    EXPECT_LE(ZRPrintTime(input.c_str(), text_out.c_str()), -201);
+    EXPECT_FALSE(fs::exists(text_out));
+  }
+}
+
+TEST_F(ToolOutputs, PrintTimeNeverWritesIntoItsJob) {
+  const std::string before = pymtest::read_file(colour);
+  const std::string link = path("time-link");
+  fs::create_symlink(colour, link);
+  EXPECT_EQ(ZRPrintTime(colour.c_str(), colour.c_str()), -1);
+  EXPECT_EQ(ZRPrintTime(colour.c_str(), link.c_str()), -1);
+  EXPECT_EQ(pymtest::read_file(colour), before);
+  const std::string text = dir.write("time.txt", "old").string();
+  EXPECT_EQ(ZRPrintTime(colour.c_str(), text.c_str()), 0);
+  EXPECT_NE(pymtest::read_file(text), "old");
+}
+
+}  // namespace
