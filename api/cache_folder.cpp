@@ -5,33 +5,67 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <random>
+
+#include "api/print_handle.h"
 
 namespace pym {
 namespace {
 
 constexpr const char* kDefaultCacheRoot = "/Library/Caches/";
 constexpr mode_t kFolderMode = 0777;
-constexpr mode_t kCompleteFileMode = 0777;
-// Files start with what the process's file-mode mask allows.
-constexpr mode_t kNewFileMode = 0666;
-constexpr int kStampAttempts = 1000;
+// Set on the descriptor, whatever the process's file-mode mask: a file being written
+// never looks finished and no other user can write into it.
+constexpr mode_t kNewFileMode = 0600;
+constexpr int kNearbyStamps = 100;
+constexpr int kSpreadStamps = 1000;
+constexpr int kSuffixes = 1000;
 
 // The folder, created open to every user when missing; never a symbolic link.
-int open_folder(std::string folder) {
-  // With a trailing "/" the last component would be followed even with O_NOFOLLOW.
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+int open_folder(const std::string& folder) {
   if (::mkdir(folder.c_str(), kFolderMode) == 0) {
     // The process's mask must not narrow the folder.
-    const int created = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int created = open_folder_nofollow(folder);
     if (created >= 0) ::fchmod(created, kFolderMode);
     return created;
   }
   if (errno != EEXIST) return -1;
-  return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  return open_folder_nofollow(folder);
 }
 
+// The name of attempt `n`.
+class Names {
+ public:
+  Names(std::time_t stamp, std::string_view extension, TakenName taken)
+      : stamp_(stamp), extension_(extension), taken_(taken) {}
+  int attempts() const { return taken_ == TakenName::Suffix ? kSuffixes : kNearbyStamps + kSpreadStamps; }
+  std::time_t stamp(int n) {
+    if (taken_ == TakenName::Suffix) return stamp_;
+    return n < kNearbyStamps ? stamp_ + n : spread_(random_);
+  }
+  std::string name(int n, std::time_t stamp) const {
+    std::string base = std::to_string(stamp);
+    if (taken_ == TakenName::Suffix && n > 0) base += "-" + std::to_string(n);
+    return base + "." + std::string(extension_);
+  }
+
+ private:
+  std::time_t stamp_;
+  std::string_view extension_;
+  TakenName taken_;
+  std::mt19937 random_{std::random_device{}()};
+  std::uniform_int_distribution<int> spread_{1, INT_MAX};
+};
+
 }  // namespace
+
+int open_folder_nofollow(std::string folder) {
+  // With a trailing "/" the last component would be followed even with O_NOFOLLOW.
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
 
 std::string cache_root() {
   const char* setting = std::getenv(kCacheRootSetting);
@@ -54,19 +88,22 @@ CacheFile::~CacheFile() {
 }
 
 std::unique_ptr<CacheFile> CacheFile::create(const std::string& folder, std::time_t stamp,
-                                             std::string_view extension) {
-  const int folderFd = open_folder(folder);
+                                             std::string_view extension, TakenName taken) {
+  std::string trimmed = folder;
+  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+  const int folderFd = open_folder(trimmed);
   if (folderFd < 0) return nullptr;
-  for (int attempt = 0; attempt < kStampAttempts; ++attempt) {
-    const std::time_t candidate = stamp + attempt;
-    std::string name = std::to_string(candidate) + "." + std::string(extension);
+  Names names(stamp, extension, taken);
+  for (int attempt = 0; attempt < names.attempts(); ++attempt) {
+    const std::time_t candidate = names.stamp(attempt);
+    std::string name = names.name(attempt, candidate);
     const int fd = ::openat(folderFd, name.c_str(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       break;
     }
-    std::FILE* stream = ::fdopen(fd, "wb");
+    std::FILE* stream = ::fchmod(fd, kNewFileMode) == 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!stream) {
       ::unlinkat(folderFd, name.c_str(), 0);
       ::close(fd);
@@ -88,7 +125,7 @@ void CacheFile::close_stream() {
 bool CacheFile::finish() {
   if (!stream_) return false;
   const bool written = std::fflush(stream_) == 0;
-  if (written) ::fchmod(::fileno(stream_), kCompleteFileMode);
+  if (written) ::fchmod(::fileno(stream_), CACHE_JOB_MODE_COMPLETE);
   const bool closed = std::fclose(stream_) == 0;
   stream_ = nullptr;
   if (!written || !closed) ::unlinkat(folder_, name_.c_str(), 0);

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
 namespace pym {
 
 // Environment setting that replaces "/Library/Caches/", the parent of the cache folders.
@@ -20,7 +22,26 @@ std::string cache_root();
 // The cache folder of one model, "<root>com.tessary.<model>/" (model "pym6sp", "pym6", ...).
 std::string cache_folder(std::string_view model);
 
-// A job file being written into a cache folder.
+// The folder itself, never through a symbolic link at its name; -1 when it cannot be
+// opened. A trailing "/" is allowed.
+int open_folder_nofollow(std::string folder);
+
+// Whether the clean-up of old files (DeleteOldFile) takes the entry `name` of the folder.
+bool is_old_cache_file(std::string_view name, const struct stat& info, std::string_view extension,
+                       long limit);
+
+// What a taken name gives way to.
+enum class TakenName {
+  // The next free stamp: the seconds after the one asked for, then numbers spread over
+  // the range of a job id ("VqJobID" is any int from 1 up), so planted names never stop
+  // a job.
+  NextStamp,
+  // "<stamp>-1", "<stamp>-2", ...: the stamp is the print system's job id, kept.
+  Suffix,
+};
+
+// A job file being written into a cache folder: mode 0600 (only its owner may open it)
+// until finish gives it the complete mode.
 class CacheFile {
  public:
   CacheFile(const CacheFile&) = delete;
@@ -28,16 +49,18 @@ class CacheFile {
   ~CacheFile();
 
   // Creates "<folder><stamp>.<extension>" in `folder`, made with mode 0777 when it does
-  // not exist yet; a name that exists takes the next free stamp. Null on failure, also
+  // not exist yet; a name that exists gives way as `taken` says. Null on failure, also
   // when the folder is a symbolic link.
   static std::unique_ptr<CacheFile> create(const std::string& folder, std::time_t stamp,
-                                           std::string_view extension);
+                                           std::string_view extension,
+                                           TakenName taken = TakenName::NextStamp);
 
   std::FILE* stream() const { return stream_; }
   const std::string& path() const { return path_; }
   // The stamp the name was made from (the next free one after the one asked for).
   std::time_t stamp() const { return stamp_; }
-  // Closes the file and gives it mode 0777, the viewer's sign that it is complete.
+  // Closes the file and gives it CACHE_JOB_MODE_COMPLETE, the viewer's sign that it is
+  // complete.
   // False when the last bytes could not be written.
   bool finish();
   // Closes and removes the file, so no viewer ever opens an incomplete job.

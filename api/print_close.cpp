@@ -46,7 +46,7 @@ int end_spool_file(PRINTER_PARAM& h) {
   return r;
 }
 
-// A job file of the handle gets mode 0777 (the viewer's sign) only when it is whole.
+// A job file of the handle gets its complete mode (the viewer's sign) only when it is whole.
 int close_file(PRINTER_PARAM& h) {
   const bool jobFile = !h.outputPath.empty();
   if (h.cacheFile) {

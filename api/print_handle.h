@@ -42,10 +42,16 @@ static_assert(sizeof(SPOOL_BAND_HEADER) == 16, "temporary image file record head
 // A cache-folder job file: "%s%d.ovk6".
 #define PRINT_JOB_FILE_EXTENSION ".ovk6"
 // The file's mode while a record is being appended, and when it ends on a record.
-#define SPOOL_MODE_WRITING 0222
+// Only the owner may open it while it is written; the reader takes exactly the ready
+// mode as complete.
+#define SPOOL_MODE_WRITING 0200
 #define SPOOL_MODE_READY 0444
-// A finished job file: the viewer opens only files of exactly this mode.
+// A finished job file at the caller's own output path.
 #define PRINT_JOB_MODE_COMPLETE 0777
+// A finished job file in the shared cache folder: read-only for all, so no other user
+// can change a job before the viewer shows it or it is sent on (the folder still lets
+// the viewer move or remove it). The viewer takes this and PRINT_JOB_MODE_COMPLETE.
+#define CACHE_JOB_MODE_COMPLETE 0444
 
 // Printer names containing this are file-output queues.
 #define PRINT_FILE_OUTPUT_MARK "FileOutput"

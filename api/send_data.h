@@ -47,8 +47,9 @@ PYM_EXTERN_C int FileOutData(SENDDATA_PARAM* sink, const uint8_t* data, int leng
                              int stream);
 PYM_EXTERN_C int SendTmpData(SENDDATA_PARAM* sink, int stream);
 
-// Removes the entries of folder (ending in "/") whose extension equals `extension`
-// exactly and whose modification time is not later than `limit`.
+// Removes the caller's own regular files of folder (ending in "/") whose extension
+// equals `extension` exactly and whose modification time is not later than `limit`; a
+// folder or entry that is a symbolic link is never followed.
 PYM_EXTERN_C void DeleteOldFile(const char* folder, const char* extension, long limit);
 // Process id of a running process whose executable is called `name`, else -1.
 PYM_API int GetProcessID(const char* name);

@@ -63,6 +63,7 @@ bool is_end_record(const SPOOL_BAND_HEADER& header) {
 bool fits_platen(const SPOOL_BAND_HEADER& header, const ApiSource& source) {
   return header.width > 0 && header.width <= source.platenWidth && header.lines > 0 &&
          header.lines <= source.platenHeight && header.y >= 0 &&
+         static_cast<long long>(header.y) + header.lines <= source.platenHeight &&
          (header.bytesPerPixel == 3 || header.bytesPerPixel == 4);
 }
 
@@ -73,13 +74,17 @@ int process_record(PRINTER_PARAM* handle, const SPOOL_BAND_HEADER& header,
   return ZRProcessImage_RGBA(handle, size, pixels.data(), header.y, false);
 }
 
-int read_records(PRINTER_PARAM* handle, int fd, const ApiSource& source) {
-  WaitFileSize(source.path.c_str(), kHeaderSize);
+// `appeared`: the wait for the file's first ready mode did not give up.
+int read_records(PRINTER_PARAM* handle, int fd, const ApiSource& source, bool appeared) {
   long long consumed = 0;
   int result = FILTER_PAGE_EMPTY;
   std::vector<unsigned char> pixels;
   for (;;) {
+    // A writer that never completes its record is no page to print.
+    const bool ready = (appeared || consumed > 0) &&
+                       WaitFileSize(source.path.c_str(), consumed + kHeaderSize) >= 0;
     if (JobCancelled()) return FILTER_PAGE_CANCELLED;
+    if (!ready) return failed("The temporary image file's writer did not complete a record in time", source);
     SPOOL_BAND_HEADER header{};
     if (read_fully(fd, &header, kHeaderSize) != kHeaderSize)
       return failed("The temporary image file ends inside a record header", source);
@@ -95,7 +100,6 @@ int read_records(PRINTER_PARAM* handle, int fd, const ApiSource& source) {
     consumed += bytes;
     if (const int code = process_record(handle, header, pixels); code < 0) return code;
     result = FILTER_PAGE_DONE;
-    WaitFileSize(source.path.c_str(), consumed + kHeaderSize);
   }
 }
 
@@ -104,7 +108,8 @@ int read_records(PRINTER_PARAM* handle, int fd, const ApiSource& source) {
 long long WaitFileSize(const char* path, long long size) {
   for (int poll = 0; poll < kPolls; ++poll) {
     struct stat info {};
-    if (::stat(path, &info) == 0 && (info.st_mode & S_IROTH) && info.st_size > size)
+    // Any other mode is a file being written (or not the writer's at all).
+    if (::stat(path, &info) == 0 && (info.st_mode & 07777) == SPOOL_MODE_READY && info.st_size > size)
       return info.st_size;
     if (JobCancelled()) break;
     ::usleep(kPollPause);
@@ -127,14 +132,14 @@ bool ApiSourceOfJob(const char* user, int jobId, int pageSize, ApiSource& source
 }
 
 int ProcessApi(PRINTER_PARAM* handle, const ApiSource& source) {
-  WaitFileSize(source.path.c_str(), 0);
+  const bool appeared = WaitFileSize(source.path.c_str(), 0) >= 0;
   FileDescriptor file(open_users_file(source));
   if (file.get() < 0) {
     std::fprintf(stderr, "ERROR: The temporary image file %s is missing or not the job user's\n",
                  source.path.c_str());
     return FILTER_TEMP_FILE_FAILED;
   }
-  const int result = read_records(handle, file.get(), source);
+  const int result = read_records(handle, file.get(), source, appeared);
   // Read through or given up on, the file has served its one job.
   const bool readThrough = result == FILTER_PAGE_DONE || result == FILTER_PAGE_EMPTY ||
                            result == FILTER_INPUT_FAILED;

@@ -1,6 +1,6 @@
 #pragma once
 // Where the job file goes: standard output, or on a file-output queue a new job file in
-// the cache folder that the viewer opens once it has mode 0777.
+// the cache folder that the viewer opens once it has its complete mode.
 #include <cstdio>
 #include <memory>
 #include <string>

@@ -29,6 +29,6 @@ bool ApiSourceOfJob(const char* user, int jobId, int pageSize, ApiSource& source
 // FILTER_INPUT_FAILED for a cut or malformed file, FILTER_PAGE_CANCELLED, or a handle code.
 int ProcessApi(PRINTER_PARAM* handle, const ApiSource& source);
 
-// Waits up to 50 x 100 ms for the file to be readable by others and larger than `size`;
+// Waits up to 50 x 100 ms for the file to have the ready mode and be larger than `size`;
 // the size, or -1 when it gave up.
 long long WaitFileSize(const char* path, long long size);

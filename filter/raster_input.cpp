@@ -7,10 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "api/printer_param.h"
 #include "filter/cancel_job.h"
 #include "filter/file_descriptor.h"
 #include "filter/filter_status.h"
 #include "filter/page_input.h"
+#include "filter/raster_page.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ int failed(const char* why) {
   return FILTER_INPUT_FAILED;
 }
 
-int feed_page(PRINTER_PARAM* handle, cups_raster_t* raster, const cups_page_header2_t& header) {
+int feed_page(cups_raster_t* raster, const cups_page_header2_t& header, const RasterBandSink& sink) {
   const unsigned height = header.cupsHeight;
   std::vector<unsigned char> band;
   try {
@@ -59,7 +61,7 @@ int feed_page(PRINTER_PARAM* handle, cups_raster_t* raster, const cups_page_head
     if (cupsRasterReadPixels(raster, band.data(), bytes) != bytes)
       return failed("The raster page ends before its last line");
     const PYM_BAND_SIZE size{static_cast<int32_t>(header.cupsWidth), static_cast<int32_t>(lines)};
-    const int result = ZRProcessImage(handle, size, band.data(), static_cast<int>(y));
+    const int result = sink(size, band.data(), static_cast<int>(y));
     if (result < 0) return result;
   }
   return JobCancelled() ? FILTER_PAGE_CANCELLED : FILTER_PAGE_DONE;
@@ -76,11 +78,25 @@ int ProcessFilter(PRINTER_PARAM* handle, int argc, char** argv) {
   }
   std::unique_ptr<cups_raster_t, RasterCloser> raster(cupsRasterOpen(input.get(), CUPS_RASTER_READ));
   if (!raster) return failed("Unable to read the raster stream");
+  return ReadRasterPage(raster.get(), handle ? handle->width : 0,
+                        [handle](PYM_BAND_SIZE size, const unsigned char* rgb, int y) {
+                          return ZRProcessImage(handle, size, rgb, y);
+                        });
+}
+
+int ReadRasterPage(cups_raster_t* raster, int platenWidth, const RasterBandSink& sink) {
   cups_page_header2_t header;
-  if (!cupsRasterReadHeader2(raster.get(), &header)) return failed("The job holds no raster page");
+  if (!cupsRasterReadHeader2(raster, &header)) return failed("The job holds no raster page");
   if (!is_chunky_rgb8(header))
     return failed("The raster page is not 8-bit chunky RGB without line padding");
+  // The band would be sized by the header's width: a page that the handle refuses
+  // anyway must not allocate it.
+  if (platenWidth <= 0 || header.cupsWidth != static_cast<unsigned>(platenWidth)) {
+    std::fprintf(stderr, "ERROR: The raster page is %u pixels wide, the platen %d\n", header.cupsWidth,
+                 platenWidth);
+    return PRINT_BAND_BAD_SIZE;
+  }
   if (header.cupsHeight == 0) return failed("The raster page has no lines");
   // Later pages of the raster are not printed: a job file holds one page.
-  return feed_page(handle, raster.get(), header);
+  return feed_page(raster, header, sink);
 }

@@ -184,12 +184,12 @@ TEST_F(DirectMode, FileOutputJobAppearsCompleteInTheCacheFolder) {
   ASSERT_EQ(files.size(), 1u);
   const fs::path job = files.front();
   EXPECT_EQ(job.extension(), ".ovk6");
-  EXPECT_NE(mode_of(job), 0777u);
+  EXPECT_EQ(mode_of(job), 0600u);
   const Bytes rgb = rgb_band(600);
   ASSERT_EQ(ZRProcessImage(h, {kWidth, 600}, rgb.data(), 0), 0);
-  EXPECT_NE(mode_of(job), 0777u);
+  EXPECT_EQ(mode_of(job), 0600u);
   ASSERT_EQ(ZRClosePrinter(h), 0);
-  EXPECT_EQ(mode_of(job), 0777u);
+  EXPECT_EQ(mode_of(job), unsigned(CACHE_JOB_MODE_COMPLETE));
   CVqpFile file(job.c_str());
   load(job, file);
 }

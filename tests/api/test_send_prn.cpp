@@ -10,6 +10,7 @@
 
 #include "api/cache_folder.h"
 #include "api/job_insertion.h"
+#include "api/print_handle.h"
 #include "api/send_data.h"
 #include "api/send_prn.h"
 #include "platform/print_queues.h"
@@ -184,9 +185,9 @@ TEST_F(FileOutputSend, FileGetsModeForTheViewerOnlyAfterTheLastByte) {
   EXPECT_LE(stamp, time(nullptr));
   unsigned char bytes[] = {1, 2, 3};
   ASSERT_EQ(sender.Write(bytes, 3), 0);
-  EXPECT_NE(mode_of(file), 0777u);
+  EXPECT_EQ(mode_of(file), 0600u);
   EXPECT_EQ(sender.Close(), 0);
-  EXPECT_EQ(mode_of(file), 0777u);
+  EXPECT_EQ(mode_of(file), unsigned(CACHE_JOB_MODE_COMPLETE));
   EXPECT_EQ(sender.Close(), 0) << "a second close does nothing";
   EXPECT_EQ(pymtest::read_file(file), std::string("\1\2\3"));
 }
@@ -201,7 +202,7 @@ TEST_F(FileOutputSend, SendsInOneSecondGetDistinctFiles) {
   for (const auto& entry : fs::directory_iterator(folder())) {
     ++files;
     EXPECT_EQ(pymtest::read_file(entry.path()), "data");
-    EXPECT_EQ(mode_of(entry.path()), 0777u);
+    EXPECT_EQ(mode_of(entry.path()), unsigned(CACHE_JOB_MODE_COMPLETE));
   }
   EXPECT_EQ(files, 2);
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "api/print_handle.h"
 #include "filter_fixture.h"
 #include "jobfile/vqp_file.h"
 #include "support/private_cupsd.h"
@@ -73,7 +74,7 @@ std::optional<fs::path> wait_for_complete_job_file(const fs::path& folder) {
   for (int attempt = 0; attempt < 600; ++attempt) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error))
-      if (entry.path().extension() == ".ovk6" && mode_of(entry.path()) == 0777) return entry.path();
+      if (entry.path().extension() == ".ovk6" && mode_of(entry.path()) == CACHE_JOB_MODE_COMPLETE) return entry.path();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return std::nullopt;

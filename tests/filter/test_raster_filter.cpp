@@ -146,13 +146,13 @@ TEST_F(RasterFilterRun, RasterOfAnotherWidthIsRefusedByTheHandle) {
   EXPECT_EQ(r.status, status_of(PRINT_BAND_BAD_SIZE));
 }
 
-TEST_F(RasterFilterRun, FileOutputQueueWritesTheJobFileWithMode0777) {
+TEST_F(RasterFilterRun, FileOutputQueueWritesTheJobFileWithTheCompleteMode) {
   const FilterRun r = run("PYM6SP_FileOutput", job_options(), {RasterPage{}}, "42");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.out.empty());
   const fs::path job = cache_folder() / "42.ovk6";
   ASSERT_TRUE(fs::exists(job));
-  EXPECT_EQ(mode_of(job), 0777u);
+  EXPECT_EQ(mode_of(job), unsigned(CACHE_JOB_MODE_COMPLETE));
   EXPECT_EQ(mode_of(cache_folder()), 0777u);
   EXPECT_EQ(load_job(job), 0);
 }
@@ -162,7 +162,7 @@ TEST_F(RasterFilterRun, FileOutputJobThatFailsIsNotMadeVisible) {
   const FilterRun r = run("PYM6SP_FileOutput", job_options(), {cut}, "43");
   EXPECT_EQ(r.status, status_of(FILTER_INPUT_FAILED));
   const fs::path job = cache_folder() / "43.ovk6";
-  EXPECT_NE(mode_of(job), 0777u);
+  EXPECT_NE(mode_of(job), unsigned(CACHE_JOB_MODE_COMPLETE));
 }
 
 TEST_F(RasterFilterRun, FileOutputNeedsADecimalJobId) {
@@ -288,7 +288,7 @@ TEST_F(ApiInputRun, RecordsThatDoNotFitThePlatenAreRefusedBeforeReading) {
   }
 }
 
-TEST_F(ApiInputRun, SigtermEndsTheJobWithoutItsEndAndWithoutMode0777) {
+TEST_F(ApiInputRun, SigtermEndsTheJobWithoutItsEndAndWithoutTheCompleteMode) {
   // A file still being written (no others-read bit) keeps the filter waiting.
   write_temp(record(600, 3, 0), 42, SPOOL_MODE_WRITING);
   const FilterRun r = run_filter(
@@ -300,7 +300,52 @@ TEST_F(ApiInputRun, SigtermEndsTheJobWithoutItsEndAndWithoutMode0777) {
       });
   EXPECT_EQ(r.status, 0) << r.err;
   const fs::path job = cache_folder() / "44.ovk6";
-  EXPECT_NE(mode_of(job), 0777u);
+  EXPECT_NE(mode_of(job), unsigned(CACHE_JOB_MODE_COMPLETE));
+}
+
+// The band would be sized by the header's width: refused before anything is allocated.
+TEST_F(RasterFilterRun, RasterHeaderWiderThanThePlatenIsRefusedBeforeItsBand) {
+  for (unsigned width : {1000000u, 4000000u, kSmallPlatenWidth - 8}) {
+    RasterPage wide;
+    wide.width = width;
+    wide.linesWritten = 0;
+    const FilterRun r = run("PYM6SP", job_options(), {wide});
+    EXPECT_EQ(r.status, status_of(PRINT_BAND_BAD_SIZE)) << width << r.err;
+    EXPECT_NE(r.err.find("ERROR: "), std::string::npos) << width;
+  }
+}
+
+TEST_F(RasterFilterRun, TakenFileOutputNameGetsASuffix) {
+  fs::create_directories(cache_folder());
+  const fs::path planted = cache_folder() / "42.ovk6";
+  std::ofstream(planted) << "planted";
+  const FilterRun r = run("PYM6SP_FileOutput", job_options(), {RasterPage{}}, "42");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(read_file(planted), "planted");
+  const fs::path job = cache_folder() / "42-1.ovk6";
+  EXPECT_EQ(mode_of(job), unsigned(CACHE_JOB_MODE_COMPLETE));
+  EXPECT_EQ(load_job(job), 0);
+}
+
+TEST_F(ApiInputRun, RecordsBelowThePlatenFailTheJob) {
+  for (int y : {0x7FFFFFFF, static_cast<int>(kSmallPlatenHeight) - 599}) {
+    const fs::path temp = write_temp(record(600, 3, y) + end_record());
+    const FilterRun r = run_api();
+    EXPECT_EQ(r.status, status_of(FILTER_INPUT_FAILED)) << y << r.err;
+    EXPECT_NE(r.err.find("ERROR: "), std::string::npos) << y;
+  }
+}
+
+// The file's mode is the writer's word that a record is complete; no other mode is, also
+// when others may read it.
+TEST_F(ApiInputRun, AWriterThatNeverCompletesItsRecordFailsTheJob) {
+  for (mode_t mode : {mode_t(SPOOL_MODE_WRITING), mode_t(0644)}) {
+    const fs::path temp = write_temp(record(600, 3, 0) + end_record(), 42, mode);
+    const FilterRun r = run_api();
+    EXPECT_EQ(r.status, status_of(FILTER_INPUT_FAILED)) << std::oct << mode << r.err;
+    EXPECT_NE(r.err.find("ERROR: "), std::string::npos);
+    fs::remove(temp);
+  }
 }
 
 }  // namespace
