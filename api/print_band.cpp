@@ -130,7 +130,10 @@ int spool(PRINTER_PARAM& h, Kind kind, const std::uint8_t* pixels, const Clip& c
 
 int deliver(PRINTER_PARAM& h, Kind kind, const std::uint8_t* pixels, const std::uint8_t* plane,
             const Clip& c) {
-  return h.spooler() ? spool(h, kind, pixels, c) : image(h, kind, pixels, plane, c);
+  if (h.bandFailure) return h.bandFailure;
+  const int r = h.spooler() ? spool(h, kind, pixels, c) : image(h, kind, pixels, plane, c);
+  if (r < 0) h.bandFailure = r;
+  return r;
 }
 
 }  // namespace

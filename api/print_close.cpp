@@ -40,7 +40,10 @@ int end_imaging(PRINTER_PARAM& h) {
 }
 
 int end_spool_file(PRINTER_PARAM& h) {
-  const int r = pym::spool::append_end(h.file) ? 0 : PRINT_BAND_WRITE_FAILED;
+  // After a lost record no end is written: the file never looks complete to the filter.
+  const int r = h.bandFailure                    ? h.bandFailure
+                : pym::spool::append_end(h.file) ? 0
+                                                 : PRINT_BAND_WRITE_FAILED;
   // A short-lived caller must not exit before its job is queued.
   pym::spool::wait_for_pending_jobs();
   return r;
@@ -84,6 +87,8 @@ int close_handle(PRINTER_PARAM* handle) {
   } else {
     result.take(end_imaging(*h));
   }
+  // A page that lost a band is no job, whatever the end of the page wrote.
+  result.take(h->bandFailure);
   if (result.code < 0) h->jobFailed = true;
   result.take(close_file(*h));
   return result.code;

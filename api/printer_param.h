@@ -26,6 +26,9 @@ struct PRINTER_PARAM {
   std::unique_ptr<pym::CacheFile> cacheFile;
   // Imaging failed: the job file is incomplete and must never look finished.
   bool jobFailed = false;
+  // The code of the first failed band: the output lost bytes, so every later band call
+  // and the close fail with it.
+  int bandFailure = 0;
 
   bool spooler() const { return !temporaryPath.empty(); }
 };

@@ -321,4 +321,23 @@ TEST_F(DirectMode, SpecialInkAmountsReachTheJob) {
   EXPECT_GT(volumes[1], 0);
 }
 
+// Bytes lost on a full device: the first failed band fails every later call and the
+// close, so the caller never takes a cut job for a printed one.
+TEST_F(DirectMode, AFailedWriteFailsEveryLaterCallAndTheClose) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full on this machine";
+  PYM6SP_OPTION o = small_option();
+  pymtest::set_text(o.outputPath, "/dev/full");
+  PRINTER_PARAM* h = nullptr;
+  ASSERT_EQ(ZROpenPrinter(&h, "Office", o), 0);
+  const Bytes rgb = rgb_band(600);
+  int firstFailure = 0;
+  for (int y = 0; y < kHeight; y += 600) {
+    const int r = ZRProcessImage(h, {kWidth, 600}, rgb.data(), y);
+    if (firstFailure) EXPECT_EQ(r, firstFailure) << "band at " << y;
+    else if (r < 0) firstFailure = r;
+  }
+  EXPECT_LT(firstFailure, 0) << "the page is larger than any buffer on the way";
+  EXPECT_LT(ZRClosePrinter(h), 0);
+}
+
 }  // namespace
