@@ -2,12 +2,16 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
+
+#include "api/print_file.h"
 
 namespace {
 
@@ -24,12 +28,40 @@ bool starts_with_png_signature(const char* path) {
   return ok;
 }
 
+// The pixel size the file's header chunk (always the first) declares; false when there
+// is none.
+bool declared_size(const char* path, std::uint32_t& width, std::uint32_t& height) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file) return false;
+  std::array<unsigned char, 24> head{};
+  const bool read = std::fread(head.data(), 1, head.size(), file) == head.size();
+  std::fclose(file);
+  if (!read || std::memcmp(head.data() + 12, "IHDR", 4) != 0) return false;
+  const auto be32 = [&](std::size_t at) {
+    return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 |
+           head[at + 3];
+  };
+  width = be32(16);
+  height = be32(20);
+  return true;
+}
+
 bool has_png_extension(const char* path) {
   const char* dot = std::strrchr(path, '.');
   return dot && strcasecmp(dot, ".png") == 0;
 }
 
-// Grey becomes colour and a missing alpha becomes opaque, in place of the decoded block.
+}  // namespace
+
+namespace pym::api {
+
+int largest_image_side() {
+  int inches = 0;
+  PlatenInches platen{};
+  for (int index = 0; platen_inches(index, &platen); ++index) inches = std::max({inches, platen.width, platen.height});
+  return inches * kImagePixelsPerInch;
+}
+
 bool widen_to_bgra(IMAGE_DATA& image) {
   if (image.channels == kChannels) return true;
   const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
@@ -50,14 +82,19 @@ bool widen_to_bgra(IMAGE_DATA& image) {
   return true;
 }
 
-}  // namespace
+}  // namespace pym::api
 
 extern "C" IMAGE_DATA* imageRepWithPNGContentsOfFile(const char* path) {
   if (!path || !starts_with_png_signature(path)) return nullptr;
+  // A few bytes can declare gigabytes of pixels: sizes no platen can take are refused
+  // before anything is decoded.
+  std::uint32_t width = 0, height = 0;
+  const auto side = static_cast<std::uint32_t>(pym::api::largest_image_side());
+  if (!declared_size(path, width, height) || width > side || height > side) return nullptr;
   auto image = std::unique_ptr<IMAGE_DATA, decltype(&ReleaseImageRep)>(
       new (std::nothrow) IMAGE_DATA{}, &ReleaseImageRep);
   if (!image || LoadPNG(path, image.get()) != 1 || image->width <= 0 || image->height <= 0 ||
-      !widen_to_bgra(*image))
+      !pym::api::widen_to_bgra(*image))
     return nullptr;
   return image.release();
 }

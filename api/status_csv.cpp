@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "api/local_time_text.h"
 #include "api/status_items.h"
@@ -22,6 +23,17 @@ using OutputFile = std::unique_ptr<std::FILE, FileCloser>;
 OutputFile open_output(const char* path, const char* mode) {
   if (!path || *path == '\0') return OutputFile(stdout);
   return OutputFile(std::fopen(path, mode));
+}
+
+// A quoted field: quotes inside are doubled, so commas, quotes and line ends of a
+// printer's text stay inside their cell.
+std::string quoted(std::string_view text) {
+  std::string field = "\"";
+  for (const char c : text) {
+    if (c == '"') field += '"';
+    field += c;
+  }
+  return field + '"';
 }
 
 std::uint32_t be_value(const std::uint8_t* bytes, std::uint32_t size) {
@@ -63,7 +75,7 @@ std::string element_text(const _TITEM_& item, const std::uint8_t* element) {
     case STATUS_FORMAT_TEXT: {
       const auto* end = static_cast<const std::uint8_t*>(std::memchr(element, 0, item.size));
       const std::size_t length = end ? static_cast<std::size_t>(end - element) : item.size;
-      return '"' + std::string(reinterpret_cast<const char*>(element), length) + '"';
+      return quoted(std::string_view(reinterpret_cast<const char*>(element), length));
     }
     case STATUS_FORMAT_REMAINING: {
       if (item.size != 2) return "-";
@@ -82,7 +94,7 @@ bool item_fits(const _TITEM_& item, std::size_t length) {
 }
 
 std::string row_text(const _TITEM_& item, const std::uint8_t* block, bool fits) {
-  std::string row = '"' + std::string(item.name) + '"';
+  std::string row = quoted(item.name);
   for (std::uint32_t k = 0; k < item.count; ++k) {
     row += ',';
     row += fits ? element_text(item, block + item.offset + static_cast<std::size_t>(k) * item.size) : "-";

@@ -221,6 +221,8 @@ int CVqpFile::SetPlatenSize(std::uint32_t length) {
   if (work_[ps::kMarker] != ps::kMarkerValue) return Fail(-39, "undefine platen command");
   platenWidth_ = load_be16(&work_[ps::kWidth]) / kPixelsPerInch600;
   platenHeight_ = load_be16(&work_[ps::kHeight]) / kPixelsPerInch600;
+  if (platenWidth_ > kLargestPlatenInches || platenHeight_ > kLargestPlatenInches)
+    return Fail(-37, "illegal platen command");
   platenOffsetX_ = load_be16(&work_[ps::kOffsetX]) / kPixelsPerInch600;
   platenOffsetY_ = load_be16(&work_[ps::kOffsetY]) / kPixelsPerInch600;
   return 0;

@@ -22,8 +22,18 @@ struct VqpLoadParam;
 
 class CVqpFile {
  public:
-  // Enough for the largest real job (ten graphics of six channels on the 24x24 platen).
-  static constexpr std::uint64_t kDefaultAllocationLimit = 8ull << 30;
+  // The largest platen of the platen table, in inches on each side; a platen command
+  // beyond it is refused before anything is sized by it.
+  static constexpr int kLargestPlatenInches = 24;
+  // What the largest real job needs: ten graphics of six channels with white on the
+  // largest platen, the total layer and one rendering beside them, and the RGB bitmap
+  // (display pixels of 1200 / 4 across and 1200 / 8 down per inch, 16-bit coverage).
+  static constexpr std::uint64_t kLargestJobBytes = [] {
+    const std::uint64_t w = kLargestPlatenInches * 1200 / 4, h = kLargestPlatenInches * 1200 / 8;
+    const std::uint64_t graphic = w * h * (6 + 1) * 2;
+    return (10 + 2) * graphic + w * 6 * h;
+  }();
+  static constexpr std::uint64_t kDefaultAllocationLimit = kLargestJobBytes + (16ull << 20);
   static constexpr std::size_t kMessageSize = 64;  // the caller's message buffer, at least
   static constexpr std::size_t kPathMax = 1023;
 

@@ -196,6 +196,43 @@ TEST(ImageRep, OnlyPngIsRead) {
   EXPECT_EQ(imageRepWithContentsOfFile(nullptr), nullptr);
 }
 
+void write_blank_bilevel_png(const std::string& path, int width, int height) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, file);
+  png_set_IHDR(png, info, width, height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  const std::vector<unsigned char> row((static_cast<std::size_t>(width) + 7) / 8, 0);
+  for (int y = 0; y < height; ++y) png_write_row(png, row.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(file);
+}
+
+// A small file may declare more pixels than any platen takes (20000 x 20000 one-bit
+// pixels are 48 KB and 1.6 GB decoded): refused before decoding.
+TEST(ImageRep, ImagesLargerThanTheLargestPlatenAreRefused) {
+  pymtest::TempDir dir;
+  const int side = pym::api::largest_image_side();
+  EXPECT_EQ(side, 24 * 600);
+  const struct {
+    int width, height;
+    bool loads;
+  } rows[] = {{side, 1, true}, {1, side, true}, {side + 1, 1, false}, {1, side + 1, false}, {20000, 20000, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.width << " x " << row.height);
+    const std::string path = (dir / "big.png").string();
+    write_blank_bilevel_png(path, row.width, row.height);
+    IMAGE_DATA* image = imageRepWithContentsOfFile(path.c_str());
+    EXPECT_EQ(image != nullptr, row.loads);
+    if (image) EXPECT_EQ(image->width, row.width);
+    ReleaseImageRep(image);
+  }
+}
+
 TEST(PlatenInches, TableByPageSizeIndex) {
   const pym::api::PlatenInches expected[] = {{16, 21}, {16, 18}, {14, 16}, {10, 12},
                                              {7, 8},   {24, 24}, {18, 22}};

@@ -52,12 +52,50 @@ TEST_F(FixedZone, StatusRowsOfTheWholeReply) {
                                "\"Wait OK\"" + repeat(",0000", 20) + "\n"
                                "\"Wait OK2\"" + repeat(",0000", 20) + "\n"
                                "\"Warning\"" + repeat(",0000", 19) + ",0001\n"
-                               "\"Current File\",\"job \"one\".ovk6\"\n"
+                               "\"Current File\",\"job \"\"one\"\".ovk6\"\n"
                                "\"Current JobID\",01020304\n"
                                "\"Circulation Start Time\",-1\n"
                                "\"Cleaning End Time\",5\n"
                                "\"Print End Time\",0\n";
   EXPECT_EQ(pymtest::read_file(out), expected);
+}
+
+// Rows of a CSV file read as RFC 4180 puts them.
+std::vector<std::vector<std::string>> csv_rows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+  bool inQuotes = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inQuotes) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') rows.back().back() += text[++i];
+      else if (c == '"') inQuotes = false;
+      else rows.back().back() += c;
+    } else if (c == '"') {
+      inQuotes = true;
+    } else if (c == ',') {
+      rows.back().emplace_back();
+    } else if (c == '\n') {
+      rows.emplace_back(1);
+    } else {
+      rows.back().back() += c;
+    }
+  }
+  if (rows.back().size() == 1 && rows.back()[0].empty()) rows.pop_back();
+  return rows;
+}
+
+TEST_F(FixedZone, PrinterTextsStayInTheirCell) {
+  for (const std::string name : {"a,b.ovk6", "line\nbreak\r\n.ovk6", "q\"uote\".ovk6", "\"\"", ",\"\n\","}) {
+    SCOPED_TRACE(name);
+    std::vector<std::uint8_t> block(STATUS_NETWORK_PAYLOAD_SIZE, 0);
+    std::copy(name.begin(), name.end(), block.begin() + 436);
+    const std::string out = path("status.csv");
+    ASSERT_EQ(WriteStatFile(out.c_str(), block.data(), block.size()), 0);
+    const auto rows = csv_rows(pymtest::read_file(out));
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_EQ(rows[8], (std::vector<std::string>{"Current File", name}));
+    EXPECT_EQ(rows[9][0], "Current JobID");
+  }
 }
 
 TEST_F(FixedZone, ItemBeyondTheLengthEndsTheFileAfterTheRowsBefore) {

@@ -1,10 +1,12 @@
 // Job-file reader: loading, validation codes and texts, attributes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
 #include "support/job_builder.h"
+#include "jobfile/print_info.h"
 #include "jobfile/vqp_file.h"
 #include "support/temp_dir.h"
 #include "support/vqp_test_access.h"
@@ -377,7 +379,27 @@ TEST_F(VqpFileTest, HugePlatenIsRefusedNotAllocated) {
   s.platenHeight600 = 0xFFFF;
   CVqpFile f(path(pymtest::build_job(s)).c_str());
   f.SetAllocationLimit(64u << 20);
-  EXPECT_EQ(load(f).result, -71);
+  EXPECT_EQ(load(f).result, -37);
+}
+
+// The platen is bounded by the largest one of the platen table.
+TEST_F(VqpFileTest, PlatenBeyondTheLargestIsRefusedWithThePlatenCode) {
+  int largest = 0;
+  for (const PLATEN_INFO& p : PlatenTbl) largest = std::max({largest, p.width / 600, p.height / 600});
+  EXPECT_EQ(largest, CVqpFile::kLargestPlatenInches);
+  const struct {
+    std::uint16_t width, height;
+    int result;
+  } rows[] = {{14400, 14400, 0}, {14999, 600, 0}, {15000, 600, -37}, {600, 15000, -37}, {0xFFFF, 600, -37}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.width << " x " << row.height);
+    JobSpec s = small_job();
+    s.platenWidth600 = row.width;
+    s.platenHeight600 = row.height;
+    CVqpFile f(path(pymtest::build_job(s)).c_str());
+    char message[CVqpFile::kMessageSize] = {};
+    EXPECT_EQ(f.LoadData(message, 0, nullptr, true, false), row.result) << message;
+  }
 }
 
 TEST_F(VqpFileTest, TwoObjectsLoadOnTwoThreads) {
