@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,26 +143,34 @@ TEST(KeepWhite, PureWhiteBecomes254) {
   EXPECT_EQ(image.pixels[4], 255);
 }
 
-void write_grey16_png(const std::string& path, int width, int height) {
+// A grey PNG of `bitDepth` bits a sample; `fill` sets the bytes of each row.
+void write_grey_png(const std::string& path, int width, int height, int bitDepth,
+                    const std::function<void(int y, std::vector<unsigned char>& row)>& fill) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   ASSERT_NE(file, nullptr);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   png_init_io(png, file);
-  png_set_IHDR(png, info, width, height, 16, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, width, height, bitDepth, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 2);
+  std::vector<unsigned char> row((static_cast<std::size_t>(width) * bitDepth + 7) / 8);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      row[x * 2] = static_cast<unsigned char>(y * 40 + x);  // high byte
-      row[x * 2 + 1] = 0x99;
-    }
+    fill(y, row);
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   std::fclose(file);
+}
+
+void write_grey16_png(const std::string& path, int width, int height) {
+  write_grey_png(path, width, height, 16, [width](int y, std::vector<unsigned char>& row) {
+    for (int x = 0; x < width; ++x) {
+      row[x * 2] = static_cast<unsigned char>(y * 40 + x);  // high byte
+      row[x * 2 + 1] = 0x99;
+    }
+  });
 }
 
 TEST(ImageRep, Grey16PngBecomesEightBitRgbaWithOpaqueAlpha) {
@@ -196,22 +205,6 @@ TEST(ImageRep, OnlyPngIsRead) {
   EXPECT_EQ(imageRepWithContentsOfFile(nullptr), nullptr);
 }
 
-void write_blank_bilevel_png(const std::string& path, int width, int height) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_init_io(png, file);
-  png_set_IHDR(png, info, width, height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  const std::vector<unsigned char> row((static_cast<std::size_t>(width) + 7) / 8, 0);
-  for (int y = 0; y < height; ++y) png_write_row(png, row.data());
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(file);
-}
-
 // A small file may declare more pixels than any platen takes (20000 x 20000 one-bit
 // pixels are 48 KB and 1.6 GB decoded): refused before decoding.
 TEST(ImageRep, ImagesLargerThanTheLargestPlatenAreRefused) {
@@ -225,7 +218,7 @@ TEST(ImageRep, ImagesLargerThanTheLargestPlatenAreRefused) {
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << row.width << " x " << row.height);
     const std::string path = (dir / "big.png").string();
-    write_blank_bilevel_png(path, row.width, row.height);
+    write_grey_png(path, row.width, row.height, 1, [](int, std::vector<unsigned char>&) {});
     IMAGE_DATA* image = imageRepWithContentsOfFile(path.c_str());
     EXPECT_EQ(image != nullptr, row.loads);
     if (image) EXPECT_EQ(image->width, row.width);
