@@ -98,18 +98,22 @@ int CNetworkPrinter::Write(const std::uint8_t* data, std::size_t length) {
 }
 
 int CNetworkPrinter::Read(std::uint8_t* buffer, std::size_t* capacity) {
-  if (socket_ < 0 || !buffer || !capacity) return -1;
+  return read_reply(socket_, buffer, capacity, kSettleMilliseconds);
+}
+
+int read_reply(int socket, std::uint8_t* buffer, std::size_t* capacity, int settleMilliseconds) {
+  if (socket < 0 || !buffer || !capacity) return -1;
   const std::size_t room = *capacity;
   std::size_t received = 0;
   int silentRounds = 0;
   while (received < reply_goal(buffer, received, room) && silentRounds < kSilentRounds) {
-    if (!wait_readable(socket_, kRoundMilliseconds)) {
+    if (!wait_readable(socket, kRoundMilliseconds)) {
       ++silentRounds;
       continue;
     }
     // A moment for the rest of a burst, so one receive takes it.
-    if (received == 0) ::usleep(kSettleMilliseconds * 1000);
-    const ssize_t count = ::recv(socket_, buffer + received, reply_goal(buffer, received, room) - received, 0);
+    if (received == 0 && settleMilliseconds > 0) ::usleep(static_cast<useconds_t>(settleMilliseconds) * 1000);
+    const ssize_t count = ::recv(socket, buffer + received, reply_goal(buffer, received, room) - received, 0);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) break;  // closed or failed: what arrived is the reply
     received += static_cast<std::size_t>(count);
@@ -123,8 +127,14 @@ int CNetworkPrinter::ReadVerify(const std::uint8_t* expected, std::size_t header
                                 std::size_t capacity) {
   std::size_t received = capacity;
   if (Read(buffer, &received) != 0) return -1;
-  if (capacity < headerLength + 4 || std::memcmp(buffer, expected, headerLength) != 0) return -12;
-  if (buffer[headerLength + 3] != 0) return -13;
+  return check_reply(expected, headerLength, buffer, received);
+}
+
+int check_reply(const std::uint8_t* expected, std::size_t headerLength, const std::uint8_t* reply,
+                std::size_t received) {
+  // Only the bytes that arrived are looked at; the rest of the buffer is stale.
+  if (received < headerLength + 4 || std::memcmp(reply, expected, headerLength) != 0) return -12;
+  if (reply[headerLength + 3] != 0) return -13;
   return 0;
 }
 

@@ -32,6 +32,13 @@ class CNetworkPrinter {
   int socket_ = -1;
 };
 
+// CNetworkPrinter::Read on a connected socket, with a pause of `settleMilliseconds`
+// before the first receive.
+int read_reply(int socket, std::uint8_t* buffer, std::size_t* capacity, int settleMilliseconds);
+// The checks of ReadVerify on the `received` bytes of a reply: -12 or -13, else 0.
+int check_reply(const std::uint8_t* expected, std::size_t headerLength, const std::uint8_t* reply,
+                std::size_t received);
+
 // The 12-byte control request of `id`: "@@", id, length 4, four zero bytes.
 struct ControlFrame {
   std::uint8_t bytes[12];

@@ -74,15 +74,16 @@ int process_record(PRINTER_PARAM* handle, const SPOOL_BAND_HEADER& header,
   return ZRProcessImage_RGBA(handle, size, pixels.data(), header.y, false);
 }
 
-// `appeared`: the wait for the file's first ready mode did not give up.
-int read_records(PRINTER_PARAM* handle, int fd, const ApiSource& source, bool appeared) {
+}  // namespace
+
+int ReadTemporaryRecords(int fd, const ApiSource& source, bool appeared, const RecordWait& wait,
+                         const RecordSink& sink) {
   long long consumed = 0;
   int result = FILTER_PAGE_EMPTY;
   std::vector<unsigned char> pixels;
   for (;;) {
     // A writer that never completes its record is no page to print.
-    const bool ready = (appeared || consumed > 0) &&
-                       WaitFileSize(source.path.c_str(), consumed + kHeaderSize) >= 0;
+    const bool ready = (appeared || consumed > 0) && wait(consumed + kHeaderSize);
     if (JobCancelled()) return FILTER_PAGE_CANCELLED;
     if (!ready) return failed("The temporary image file's writer did not complete a record in time", source);
     SPOOL_BAND_HEADER header{};
@@ -98,12 +99,10 @@ int read_records(PRINTER_PARAM* handle, int fd, const ApiSource& source, bool ap
     if (read_fully(fd, pixels.data(), bytes) != bytes)
       return failed("The temporary image file ends inside a record", source);
     consumed += bytes;
-    if (const int code = process_record(handle, header, pixels); code < 0) return code;
+    if (const int code = sink(header, pixels); code < 0) return code;
     result = FILTER_PAGE_DONE;
   }
 }
-
-}  // namespace
 
 long long WaitFileSize(const char* path, long long size) {
   for (int poll = 0; poll < kPolls; ++poll) {
@@ -139,7 +138,12 @@ int ProcessApi(PRINTER_PARAM* handle, const ApiSource& source) {
                  source.path.c_str());
     return FILTER_TEMP_FILE_FAILED;
   }
-  const int result = read_records(handle, file.get(), source, appeared);
+  const int result = ReadTemporaryRecords(
+      file.get(), source, appeared,
+      [&](long long size) { return WaitFileSize(source.path.c_str(), size) >= 0; },
+      [handle](const SPOOL_BAND_HEADER& header, std::vector<unsigned char>& pixels) {
+        return process_record(handle, header, pixels);
+      });
   // Read through or given up on, the file has served its one job.
   const bool readThrough = result == FILTER_PAGE_DONE || result == FILTER_PAGE_EMPTY ||
                            result == FILTER_INPUT_FAILED;

@@ -3,7 +3,9 @@
 // image file that the library's spooler mode writes while the filter reads it.
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "api/print_handle.h"
 
@@ -28,6 +30,17 @@ bool ApiSourceOfJob(const char* user, int jobId, int pageSize, ApiSource& source
 // FILTER_TEMP_FILE_FAILED when the file cannot be opened or is not the user's own,
 // FILTER_INPUT_FAILED for a cut or malformed file, FILTER_PAGE_CANCELLED, or a handle code.
 int ProcessApi(PRINTER_PARAM* handle, const ApiSource& source);
+
+// True once the file is complete and larger than the given size; false when the wait
+// gave up.
+using RecordWait = std::function<bool(long long size)>;
+// One record whose header fits the platen, with its pixels: 0, or a negative code that
+// ends the input.
+using RecordSink = std::function<int(const SPOOL_BAND_HEADER& header, std::vector<unsigned char>& pixels)>;
+// The record loop of ProcessApi on an open file; `appeared` tells whether the first
+// wait for the file did not give up. Results as ProcessApi's.
+int ReadTemporaryRecords(int fd, const ApiSource& source, bool appeared, const RecordWait& wait,
+                         const RecordSink& sink);
 
 // Waits up to 50 x 100 ms for the file to have the ready mode and be larger than `size`;
 // the size, or -1 when it gave up.

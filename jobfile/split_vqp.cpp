@@ -46,8 +46,10 @@ int CSplitVqp::Open(const char* input, const char* whiteOutput, const char* colo
   if (input_.IsSameFile(whiteOutput)) return -102;
   if (input_.IsSameFile(colorOutput)) return -103;
   if (white_.cmd.Open(whiteOutput, 1)) return -102;
-  // Both outputs at one name would leave only one of them.
-  if ((colorOutput && std::strcmp(whiteOutput, colorOutput) == 0) || colour_.cmd.Open(colorOutput, 1)) {
+  // Both outputs at one file name would leave only one of them.
+  const bool oneName = colorOutput && std::strcmp(whiteOutput, colorOutput) == 0 &&
+                       white_.cmd.File().ReplacesTarget();
+  if (oneName || colour_.cmd.Open(colorOutput, 1)) {
     white_.cmd.Discard();
     white_.cmd.Close();
     return -103;

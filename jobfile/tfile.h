@@ -24,6 +24,8 @@ class TFile {
   // The next Close removes the new file instead of putting it in place.
   void Discard() { discard_ = true; }
   bool IsOpen() const { return file_ != nullptr; }
+  // True when Close puts a new file in place (false for a device or pipe written directly).
+  bool ReplacesTarget() const { return !temp_.empty(); }
   // True once a write of this file came short.
   bool Failed() const { return failed_; }
   // True when `path` names this open file (also through another name or a link).

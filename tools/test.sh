@@ -43,10 +43,13 @@ if [ -d tests/fuzz ] && ls tests/fuzz/fuzz_*.cpp > /dev/null 2>&1; then
     -DPYM_FUZZ=ON -DPYM_TESTS=OFF -DPYM_BENCH=OFF
   # Every target fuzzes at once, each on its own core, seeded from its corpus.
   fuzz_one() {
-    local name=$1 corpus=build/fuzz/corpus-$1
+    local name=$1 corpus=build/fuzz/corpus-$1 options=""
     mkdir -p "$corpus"
     if [ -d "tests/fuzz/corpus/$name" ]; then cp -r "tests/fuzz/corpus/$name/." "$corpus/"; fi
-    if "build/fuzz/fuzz/$name" -max_total_time="${PYM_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus" \
+    # tests/fuzz/<name>.options: the target's own flags (-max_len, -rss_limit_mb, ...), read last.
+    if [ -f "tests/fuzz/$name.options" ]; then options=$(cat "tests/fuzz/$name.options"); fi
+    # shellcheck disable=SC2086
+    if "build/fuzz/fuzz/$name" -max_total_time="${PYM_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 $options "$corpus" \
         > "build/fuzz/$name.log" 2>&1; then
       echo "== fuzzed $name: $(grep -E '^Done' "build/fuzz/$name.log")"
     else

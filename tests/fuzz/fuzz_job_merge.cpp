@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzPair in("merge");
-  static FuzzFile merged("merge-out"), white("merge-w"), colour("merge-c");
+  static FuzzFile merged("merge-out");
   in.write(data, size);
   {
     CMergeVqp merge;
@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   {
     CSplitVqp split;
-    if (split.Open(merged.path(), white.path(), colour.path()) == 0) split.Process();
+    if (split.Open(merged.path(), kDiscard, kDiscard) == 0) split.Process();
   }
   {
     CSplitVqp split;
-    if (split.Open(in.first.path(), white.path(), colour.path()) == 0) split.Process();
+    if (split.Open(in.first.path(), kDiscard, kDiscard) == 0) split.Process();
   }
   {
     CMergeSpecialVqp merge;

@@ -4,16 +4,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzPair in("stack");
-  static FuzzFile out("stack-out");
   in.write(data, size);
-  const unsigned pause = size > 2 ? data[2] : 0;
+  const unsigned pause = size > FuzzPair::kLengthBytes ? data[FuzzPair::kLengthBytes] : 0;
   {
     CStackVqp stack;
-    if (stack.Open(in.first.path(), in.second.path(), out.path()) == 0) stack.Process(pause ? pause : 0xFFFFFFFFu);
+    if (stack.Open(in.first.path(), in.second.path(), kDiscard) == 0) stack.Process(pause ? pause : 0xFFFFFFFFu);
   }
   {
     CStackVqp_MMB stack;
-    if (stack.Open(in.first.path(), in.second.path(), out.path()) == 0)
+    if (stack.Open(in.first.path(), in.second.path(), kDiscard) == 0)
       stack.Process(pause, static_cast<unsigned char>(size));
   }
   return 0;

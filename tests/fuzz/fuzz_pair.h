@@ -1,6 +1,6 @@
 #pragma once
-// Two job files from one fuzz input: a 2-byte big-endian length of the first, then the
-// first and the second.
+// Two job files from one fuzz input: a 4-byte big-endian length of the first, then the
+// first and the second (real jobs are larger than 64 KB).
 #include <cstddef>
 #include <cstdint>
 
@@ -8,10 +8,14 @@
 
 struct FuzzPair {
   FuzzPair(const char* tag) : first(tag), second(tag2(tag)) {}
+  static constexpr std::size_t kLengthBytes = 4;
   void write(const std::uint8_t* data, std::size_t size) {
-    std::size_t n = size >= 2 ? static_cast<std::size_t>(data[0] << 8 | data[1]) : 0;
-    const std::uint8_t* rest = data + (size >= 2 ? 2 : size);
-    const std::size_t left = size >= 2 ? size - 2 : 0;
+    std::size_t n = 0;
+    if (size >= kLengthBytes)
+      n = static_cast<std::size_t>(std::uint32_t{data[0]} << 24 | std::uint32_t{data[1]} << 16 |
+                                   std::uint32_t{data[2]} << 8 | data[3]);
+    const std::uint8_t* rest = data + (size >= kLengthBytes ? kLengthBytes : size);
+    const std::size_t left = size >= kLengthBytes ? size - kLengthBytes : 0;
     if (n > left) n = left;
     first.write(rest, n);
     second.write(rest + n, left - n);

@@ -1,29 +1,29 @@
-// Job files come from anyone: load arbitrary bytes and render every layer.
+// Job files come from anyone: load arbitrary bytes and render one of their layers.
 #include <cstddef>
 #include <cstdint>
 
 #include "fuzz_file.h"
 #include "jobfile/vqp_file.h"
 
+// What a job of two graphics with six channels and white needs on the 7x8 platen, the
+// smallest real one (as CVqpFile::kLargestJobBytes counts), so real jobs load whole.
+constexpr std::uint64_t kSmallestRealJob = [] {
+  const std::uint64_t w = 7 * 1200 / 4, h = 8 * 1200 / 8;
+  return (2 + 2) * w * h * (6 + 1) * 2 + w * 6 * h + (16ull << 20);
+}();
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzFile file("vqp");
   CVqpFile reader(file.write(data, size));
-  reader.SetAllocationLimit(4u << 20);  // libFuzzer runs with -rss_limit_mb well above
+  reader.SetAllocationLimit(kSmallestRealJob);  // fuzz_vqp_reader.options: -rss_limit_mb above
   char message[CVqpFile::kMessageSize];
   unsigned background = 0x808080;
   const bool headerOnly = size > 0 && (data[0] & 1);
   reader.LoadData(message, 0, &background, headerOnly, true);
-  // Passes of one graphic share its picture: show each run of equal entries once, a few
-  // of them (rendering is per pixel and would dominate the run), then the total layer.
+  // One rendering an input (each is per pixel of the platen and dominates the run): the
+  // entry and the white-only and special-only flags chosen by the input's size.
   const int total = reader.GetLayerCount();
-  int previous = -1, shown = 0;
-  for (int e = 0; e < total && shown < 2; ++e) {
-    const int info = reader.GetLayerInfo(e);
-    if (info == previous) continue;
-    previous = info;
-    reader.ReShow(e, (shown & 1) != 0, (shown & 2) != 0, background);
-    ++shown;
-  }
-  reader.ReShow(total, false, false, background);
+  const int entry = static_cast<int>(size % (static_cast<std::size_t>(total > 0 ? total : 0) + 1));
+  reader.ReShow(entry, (size >> 4) & 1, (size >> 5) & 1, background);
   return 0;
 }
