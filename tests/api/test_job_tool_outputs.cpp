@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "api/job_tools.h"
+#include "support/file_size_limit.h"
 #include "support/job_builder.h"
 #include "support/temp_dir.h"
 
@@ -205,6 +207,20 @@ TEST_F(ToolOutputs, AFullDeviceGivesTheWriteCode) {
     EXPECT_EQ(tool.run("/dev/full"), tool.outputCode);
   }
   EXPECT_EQ(ZRPrintTime(colour.c_str(), "/dev/full"), -1);
+}
+
+// A full file system, as a file-size limit gives it: the new file is cut, the tool says so
+// and what was at the output stays.
+TEST_F(ToolOutputs, AFullFileSystemGivesTheWriteCodeAndKeepsTheOldOutput) {
+  for (const Tool& tool : tools()) {
+    SCOPED_TRACE(tool.name);
+    const std::string kept = dir.write(std::string("full-") + tool.name, "an earlier job").string();
+    // The split's white output, written beside this one, is cut first.
+    const int expected = std::string(tool.name) == "split" ? -2902 : tool.outputCode;
+    EXPECT_TRUE(pymtest::passes_with_file_size_limit(3000, [&] { return tool.run(kept) == expected; }));
+    EXPECT_EQ(pymtest::read_file(kept), "an earlier job");
+  }
+  EXPECT_TRUE(leftovers().empty());
 }
 
 TEST_F(ToolOutputs, InputsThatAreNoJobGiveTheReadCode) {

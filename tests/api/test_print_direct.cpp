@@ -20,6 +20,7 @@
 #include "jobfile/vq_format.h"
 #include "jobfile/vqp_file.h"
 #include "support/colour_fixtures.h"
+#include "support/file_size_limit.h"
 #include "support/job_records.h"
 #include "support/named_process.h"
 #include "support/option_builder.h"
@@ -321,23 +322,35 @@ TEST_F(DirectMode, SpecialInkAmountsReachTheJob) {
   EXPECT_GT(volumes[1], 0);
 }
 
-// Bytes lost on a full device: the first failed band fails every later call and the
-// close, so the caller never takes a cut job for a printed one.
-TEST_F(DirectMode, AFailedWriteFailsEveryLaterCallAndTheClose) {
-  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full on this machine";
+// Bytes lost on a full device or file system: the first failed band fails every later
+// call and the close, so the caller never takes a cut job for a printed one. True when
+// the handle behaved so.
+bool fails_from_the_first_lost_band(const std::string& output) {
   PYM6SP_OPTION o = small_option();
-  pymtest::set_text(o.outputPath, "/dev/full");
+  pymtest::set_text(o.outputPath, output);
   PRINTER_PARAM* h = nullptr;
-  ASSERT_EQ(ZROpenPrinter(&h, "Office", o), 0);
+  if (ZROpenPrinter(&h, "Office", o) != 0) return false;
   const Bytes rgb = rgb_band(600);
   int firstFailure = 0;
+  bool latched = true;
   for (int y = 0; y < kHeight; y += 600) {
     const int r = ZRProcessImage(h, {kWidth, 600}, rgb.data(), y);
-    if (firstFailure) EXPECT_EQ(r, firstFailure) << "band at " << y;
+    if (firstFailure) latched = latched && r == firstFailure;
     else if (r < 0) firstFailure = r;
   }
-  EXPECT_LT(firstFailure, 0) << "the page is larger than any buffer on the way";
-  EXPECT_LT(ZRClosePrinter(h), 0);
+  // The page is larger than any buffer on the way, so a band sees the loss.
+  return ZRClosePrinter(h) < 0 && firstFailure < 0 && latched;
+}
+
+TEST_F(DirectMode, AFailedWriteFailsEveryLaterCallAndTheClose) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full on this machine";
+  EXPECT_TRUE(fails_from_the_first_lost_band("/dev/full"));
+}
+
+TEST_F(DirectMode, AFullFileSystemFailsEveryLaterCallAndTheClose) {
+  const std::string job = (dir.path() / "full.ovk6").string();
+  EXPECT_TRUE(pymtest::passes_with_file_size_limit(64 * 1024, [&] { return fails_from_the_first_lost_band(job); }));
+  EXPECT_NE(mode_of(job), 0777u);
 }
 
 }  // namespace

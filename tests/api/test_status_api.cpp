@@ -281,4 +281,23 @@ TEST_F(PrinterApi, ReplySplitAcrossSegmentsIsReadWhole) {
   EXPECT_EQ(reply[8 + 723], 0x5A);
 }
 
+
+// A reply cut short is refused even when the buffer still holds an earlier good reply.
+TEST(ControlReplyCheck, LooksOnlyAtTheBytesThatArrived) {
+  const auto expected = pym::api::control_reply_header(kStatusRequest, 4);
+  Bytes buffer(expected.bytes, expected.bytes + sizeof expected.bytes);
+  buffer.insert(buffer.end(), {0, 0, 0, 0});
+  const struct {
+    std::size_t received;
+    int result;
+  } rows[] = {{0, -12}, {8, -12}, {11, -12}, {12, 0}};
+  for (const auto& row : rows)
+    EXPECT_EQ(pym::api::check_reply(expected.bytes, sizeof expected.bytes, buffer.data(), row.received), row.result)
+        << row.received;
+  buffer[11] = 7;
+  EXPECT_EQ(pym::api::check_reply(expected.bytes, sizeof expected.bytes, buffer.data(), 12), -13);
+  buffer[2] ^= 1;
+  EXPECT_EQ(pym::api::check_reply(expected.bytes, sizeof expected.bytes, buffer.data(), 12), -12);
+}
+
 }  // namespace
