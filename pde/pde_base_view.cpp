@@ -159,6 +159,7 @@ void PDEBaseView::PPDOptionKeyValueDidChange(QObject* control) {
     if (std::optional<std::string> value = captureControl(key)) outputBin_[key] = *value;
   }
   constrainControls();
+  emit valuesChanged();
 }
 
 std::string PDEBaseView::determineKey(const QObject* control) const {

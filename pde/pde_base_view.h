@@ -57,6 +57,10 @@ class PDEBaseView : public QWidget {
   virtual void PPDOptionKeyValueDidChange(QObject* control);
   void showHelpFile() { shouldShowHelp(); }
 
+ signals:
+  // A user's action changed a value (the host's summary follows).
+  void valuesChanged();
+
  protected:
   PDEBaseView(PDEPluginCallback& callback, const std::vector<OptionRow>& rows);
   void setPDEName(const std::string& name) { thePDEName_ = name; }

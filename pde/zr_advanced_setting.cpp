@@ -117,6 +117,7 @@ void ZRAdvancedSetting::PPDOptionKeyValueDidChange(QObject* control) {
   if (!check || !well) return;
   outputBin_["VqTransparent"] = check->isChecked() ? stringFromColor(well->color()) : "False";
   constrainControls();
+  emit valuesChanged();
 }
 
 void ZRAdvancedSetting::resoreValues() {

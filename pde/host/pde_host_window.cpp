@@ -83,6 +83,7 @@ PdeHostWindow::PdeHostWindow(QueueHost& host, std::string file, QWidget* parent)
   for (std::unique_ptr<PDEBaseView>& panel : plugin.PDEPanelsForType(kPrinterPanelsType, host_)) {
     PDEBaseView* view = panel.release();
     tabs_->addTab(view->panelView(), view->panelName());
+    connect(view, &PDEBaseView::valuesChanged, this, &PdeHostWindow::refreshSummary);
     panels_.push_back(view);
   }
   // Every panel starts from the saved values, so saving one never shown keeps them.
@@ -96,7 +97,9 @@ PdeHostWindow::PdeHostWindow(QueueHost& host, std::string file, QWidget* parent)
 }
 
 PdeHostWindow::~PdeHostWindow() {
-  // The panels save into the host as they go, so they go before it.
+  // The panels save into the host as they go, so they go before it; the tabs they
+  // leave must not show a panel already gone.
+  disconnect(tabs_, nullptr, this, nullptr);
   for (PDEBaseView* panel : panels_) delete panel;
 }
 

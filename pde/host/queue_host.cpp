@@ -60,7 +60,11 @@ QueueHost::QueueHost(std::string queue) : queue_(std::move(queue)) {
         values_[name] = dest->options[i].value;
     }
   }
-  if (ppd_choice_t* size = ppdFindMarkedChoice(ppd_, "PageSize")) pageSize_ = size->choice;
+  // A saved paper the PPD does not offer stays the page format, so printing refuses it.
+  if (const auto saved = values_.find("PageSize"); saved != values_.end())
+    pageSize_ = saved->second;
+  else if (ppd_choice_t* size = ppdFindMarkedChoice(ppd_, "PageSize"))
+    pageSize_ = size->choice;
 }
 
 QueueHost::~QueueHost() {

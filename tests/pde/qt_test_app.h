@@ -12,13 +12,16 @@
 namespace pymtest::pde {
 
 inline QApplication& application() {
+  // No display in the tests, wherever they are started from.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "pde_test";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  static const bool texts = pym::qt::install_texts(app, QStringLiteral("pde"));
+  // Lives to the end of the process: Qt cannot be taken down from the exit handlers.
+  static QApplication* app = new QApplication(argc, argv);
+  static const bool texts = pym::qt::install_texts(*app, QStringLiteral("pde"));
   (void)texts;
-  return app;
+  return *app;
 }
 
 // Runs the action; the message box it opens is read and dismissed. Empty when none opened.

@@ -18,6 +18,7 @@
 #include "pde/zr_ink_setting.h"
 #include "pde/zr_machine_setting.h"
 #include "pde/zr_main_setting.h"
+#include "panel_actions.h"
 #include "qt_test_app.h"
 #include "support/named_process.h"
 
@@ -25,27 +26,6 @@ namespace pymtest::pde {
 namespace {
 
 using namespace ::pde;
-
-template <class T = QWidget>
-T* outlet(const QWidget& panel, const char* name) {
-  T* found = panel.findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(found, nullptr) << name;
-  return found;
-}
-
-void choose(QComboBox* popup, const char* keyword) {
-  const int index = popup->findData(QString::fromLatin1(keyword));
-  ASSERT_GE(index, 0) << keyword;
-  popup->setCurrentIndex(index);
-  emit popup->activated(index);
-}
-
-QRadioButton* cell(const QWidget& panel, const char* matrix, const char* keyword) {
-  for (QRadioButton* c : outlet<ButtonMatrix>(panel, matrix)->cells())
-    if (c->property(kRepresentedObject).toString() == QLatin1String(keyword)) return c;
-  ADD_FAILURE() << matrix << " has no cell " << keyword;
-  return nullptr;
-}
 
 std::string setting(const FakeHost& host, const char* pmKey) {
   const auto found = host.settings.find(std::string("com.tessary.pym6sp.settings.") + pmKey);
