@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QStandardItemModel>
 
@@ -75,7 +76,9 @@ bool PDEBaseView::restoreValuesAndReturnError() {
 
 bool PDEBaseView::saveValuesAndReturnError() {
   // Text being edited is taken as it stands.
-  if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) focus->clearFocus();
+  if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      field && !field->isReadOnly() && isAncestorOf(field))
+    field->clearFocus();
   saveValues();
   return true;
 }
@@ -232,10 +235,8 @@ void PDEBaseView::initControl(const std::string& key) {
       high = std::max(high, value);
     }
     if (low <= high) {
-      const bool was = updating_;
-      updating_ = true;
+      const QScopedValueRollback<bool> quiet(updating_, true);
       slider->setRange(low, high);
-      updating_ = was;
     }
   }
 }
@@ -263,8 +264,7 @@ std::optional<std::string> PDEBaseView::captureControl(const std::string& key) c
 void PDEBaseView::updateControl(const std::string& value, const std::string& key) {
   QWidget* control = determineUI(key);
   if (!control) return;
-  const bool was = updating_;
-  updating_ = true;
+  const QScopedValueRollback<bool> quiet(updating_, true);
   const QString text = utf8(value);
   if (auto* matrix = qobject_cast<ButtonMatrix*>(control)) {
     for (QRadioButton* cell : matrix->cells()) {
@@ -286,7 +286,6 @@ void PDEBaseView::updateControl(const std::string& value, const std::string& key
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(text);
   }
-  updating_ = was;
 }
 
 void PDEBaseView::connectControls() {

@@ -91,13 +91,14 @@ class PDEBaseView : public QWidget {
   OutputBin outputBin_;
   std::vector<std::string> PPDKeys_;
   PanelSettings settings_;
+  // Set while the panel itself moves its controls: that is no user's action.
+  bool updating_ = false;
 
  private:
   std::vector<OptionRow> rows_;
   std::string thePDEName_;
   bool initialized_ = false;
   bool viewBuilt_ = false;
-  bool updating_ = false;
 };
 
 }  // namespace pde

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QScopedValueRollback>
 #include <QSlider>
 
 #include "jobfile/custom_mode.h"
@@ -75,6 +76,7 @@ void ZRAdvancedSetting::setMinWhiteRange(bool specialCell) {
   if (!slider) return;
   const MinWhiteRange range = minWhiteRange(specialCell, PYM_GetCustomMode(PYM_MODEL_PYM6SP),
                                             kLayoutMinWhiteMinimum);
+  const QScopedValueRollback<bool> quiet(updating_, true);
   slider->setRange(range.minimum, range.maximum);
   slider->setTickInterval(1);
 }

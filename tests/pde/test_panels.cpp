@@ -20,6 +20,8 @@
 #include "pde/zr_main_setting.h"
 #include "panel_actions.h"
 #include "qt_test_app.h"
+#include "jobfile/custom_mode.h"
+#include "support/driver_dir.h"
 #include "support/named_process.h"
 
 namespace pymtest::pde {
@@ -32,9 +34,14 @@ std::string setting(const FakeHost& host, const char* pmKey) {
   return found == host.settings.end() ? "<none>" : found->second;
 }
 
+// The setup flags come from a driver folder of the test's own, never the machine's.
 class Panels : public ::testing::Test {
  protected:
-  Panels() { application(); }
+  Panels() {
+    application();
+    driver.write_setup(std::string(pym::setup_file_name(PYM_MODEL_PYM6SP)), 0);
+  }
+  DriverDir driver;
   FakeHost host;
 };
 
@@ -256,6 +263,15 @@ TEST_F(Panels, AdvancedPanelMinimumWhiteRanges) {
   EXPECT_EQ(slider->value(), 1);
   EXPECT_EQ(slider->maximum(), 2);
   EXPECT_EQ(panel.outputBin().at("VqMinWhite"), "1");
+
+  // A setup that allows no minimum white keeps the layout's minimum of 0.
+  driver.write_setup(std::string(pym::setup_file_name(PYM_MODEL_PYM6SP)), PYM_SETUP_ALLOW_ZERO_MIN_WHITE);
+  host.mark("VqMinWhite", "0");
+  ZRAdvancedSetting zero(host);
+  zero.willShow();
+  EXPECT_EQ(outlet<QSlider>(zero, "sliderMinWhite")->minimum(), 0);
+  EXPECT_EQ(outlet<QSlider>(zero, "sliderMinWhite")->maximum(), 2);
+  EXPECT_TRUE(outlet<ButtonMatrix>(zero, "matrixMinWhite")->cells()[0]->isChecked());
 }
 
 TEST_F(Panels, AdvancedPanelFollowsTheOtherPanels) {
@@ -337,7 +353,7 @@ TEST_F(Panels, PrintingNeedsAPlatenAndAViewerForFileOutput) {
 
   host.paper = "7x8";
   host.printer = "PYM6SP_FileOutput";
-  ASSERT_LT(GetProcessID(PRINT_FILE_VIEWER_NAME), 0) << "a job-file viewer runs on this machine";
+  if (GetProcessID(PRINT_FILE_VIEWER_NAME) >= 0) GTEST_SKIP() << "a job-file viewer runs on this machine";
   EXPECT_EQ(answerMessageBox([&] { printed = panel.shouldPrint(); }), pym::qt::text("ErrorFileViewer"));
   EXPECT_FALSE(printed);
 

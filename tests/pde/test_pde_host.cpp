@@ -22,6 +22,7 @@
 #include "pde/host/pde_host_window.h"
 #include "panel_actions.h"
 #include "qt_test_app.h"
+#include "support/driver_dir.h"
 #include "support/filter_wrapper.h"
 #include "support/named_process.h"
 #include "support/private_cupsd.h"
@@ -96,6 +97,7 @@ class PdeHost : public ::testing::Test {
     return job;
   }
 
+  DriverDir driver_;  // the panels' setup flags: none
   FilterWrapper filter_;
   std::unique_ptr<PrivateCupsd> cupsd_;
   TempDir dir_;
@@ -178,7 +180,7 @@ TEST_F(PdeHost, FileOutputQueuePrintsOnlyWhileAViewerRuns) {
   PdeHostWindow window(host, raster_.string());
   choose(outlet<QComboBox>(window, "popupPageSize"), "7x8");
   choose(outlet<QComboBox>(window, "popupInk"), "ColorOnly");
-  ASSERT_LT(GetProcessID(PRINT_FILE_VIEWER_NAME), 0) << "a job-file viewer runs on this machine";
+  if (GetProcessID(PRINT_FILE_VIEWER_NAME) >= 0) GTEST_SKIP() << "a job-file viewer runs on this machine";
   EXPECT_EQ(answerMessageBox([&] { outlet<QPushButton>(window, "buttonPrint")->click(); }),
             pym::qt::text("ErrorFileViewer"));
   EXPECT_EQ(window.lastJob(), 0);
