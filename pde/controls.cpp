@@ -1,5 +1,6 @@
 #include "pde/controls.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -91,9 +92,11 @@ void closeSharedColorPanel() {
 void setFieldEnabled(QWidget* field, bool enabled) {
   if (!field) return;
   if (qobject_cast<QLabel*>(field)) {
+    // The colours come from the style's palette, as the label's own is changed here.
+    const QPalette style = QApplication::palette(field);
     QPalette palette = field->palette();
     const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
-    palette.setColor(QPalette::WindowText, palette.color(group, QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, style.color(group, QPalette::WindowText));
     field->setPalette(palette);
   }
   field->setEnabled(enabled);

@@ -17,8 +17,8 @@ inline std::string driver_ppd_path() { return std::string(PYM_SOURCE_DIR) + "/fi
 
 class FakeHost : public ::pde::PDEPluginCallback {
  public:
-  explicit FakeHost(bool marksChoices = true)
-      : marksChoices_(marksChoices), ppd_(ppdOpenFile(driver_ppd_path().c_str())) {
+  explicit FakeHost(bool marksChoices = true, const std::string& ppdPath = driver_ppd_path())
+      : marksChoices_(marksChoices), ppd_(ppdOpenFile(ppdPath.c_str())) {
     if (ppd_) ppdMarkDefaults(ppd_);
   }
   ~FakeHost() override {

@@ -14,11 +14,13 @@
 #include "pde/panel_settings.h"
 #include "pde/pde_values.h"
 #include "support/driver_dir.h"
+#include "support/temp_dir.h"
 
 namespace pymtest::pde {
 namespace {
 
 using namespace ::pde;
+namespace fs = std::filesystem;
 
 std::string pm_key(const std::string& key) {
   if (key == "VqMask") return "K7K_Mask";
@@ -88,6 +90,24 @@ TEST_F(Settings, FileOutputQueuesAreKnownByName) {
   EXPECT_FALSE(settings.checkFileOutput());
   host.printer = "PYM6SP_FileOutput";
   EXPECT_TRUE(settings.checkFileOutput());
+}
+
+// A queue whose PPD is older than the panels: one option, no page sizes.
+TEST(SettingsOfAnotherPpd, KeysItLacksAreDroppedAndAnyPaperGoes) {
+  const TempDir dir;
+  const fs::path ppd = dir.write("small.ppd",
+      "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+      "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"SMALL.PPD\"\n"
+      "*Manufacturer: \"Tessary\"\n*Product: \"(Small)\"\n*ModelName: \"Small\"\n"
+      "*ShortNickName: \"Small\"\n*NickName: \"Small\"\n*PSVersion: \"(3010.000) 0\"\n"
+      "*OpenUI *VqInk/Ink: PickOne\n*DefaultVqInk: ColorOnly\n*VqInk ColorOnly/Color only: \"\"\n"
+      "*CloseUI: *VqInk\n");
+  FakeHost host(true, ppd.string());
+  ASSERT_NE(host.ppdFile(), nullptr);
+  PanelSettings settings(host, pm_key);
+  EXPECT_EQ(settings.definedKeys({"VqTransparent", "VqInk", "VqWhiteness"}), std::vector<std::string>{"VqInk"});
+  host.paper = "A4";
+  EXPECT_EQ(settings.getPageSize(), "A4");
 }
 
 TEST(Values, SlidersRoundHalfAwayFromZero) {

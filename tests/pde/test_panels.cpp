@@ -67,6 +67,17 @@ TEST_F(Panels, PluginOffersTheFourPanelsOnlyForThePrinterType) {
   EXPECT_TRUE(plugin.PDEPanelsForType(kPrinterPanelsType, mute).empty());
 }
 
+TEST_F(Panels, DisabledLabelsTakeTheDisabledTextColour) {
+  QLabel label(QStringLiteral("Tolerance:"));
+  const QPalette palette = label.palette();
+  setFieldEnabled(&label, false);
+  EXPECT_FALSE(label.isEnabled());
+  EXPECT_EQ(label.palette().color(QPalette::WindowText), palette.color(QPalette::Disabled, QPalette::WindowText));
+  setFieldEnabled(&label, true);
+  EXPECT_TRUE(label.isEnabled());
+  EXPECT_EQ(label.palette().color(QPalette::WindowText), palette.color(QPalette::Active, QPalette::WindowText));
+}
+
 TEST_F(Panels, MainPanelIsFilledFromThePpdsChoices) {
   ZRMainSetting panel(host);
   panel.willShow();

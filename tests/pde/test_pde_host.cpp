@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "api/print_handle.h"
 #include "api/send_data.h"
@@ -209,6 +210,25 @@ TEST_F(PdeHost, APaperThePpdDoesNotOfferIsRefused) {
   EXPECT_EQ(window.lastJob(), 0);
   choose(outlet<QComboBox>(window, "popupPageSize"), "7x8");
   EXPECT_EQ(answerMessageBox([] {}), QString());
+}
+
+TEST_F(PdeHost, HelpStartsTheHelpLauncherWhenItIsInstalled) {
+  QueueHost host(kQueue);
+  ASSERT_TRUE(host.ok()) << host.error();
+  PdeHostWindow window(host, "");
+  const fs::path bin = dir_ / "bin";
+  const fs::path started = dir_ / "started";
+  fs::create_directories(bin);
+  std::ofstream(bin / "UsefulLauncher") << "#!/bin/sh\ntouch '" << started.string() << "'\n";
+  fs::permissions(bin / "UsefulLauncher", fs::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  outlet<QPushButton>(window, "buttonHelp")->click();
+  ::setenv("PATH", path.c_str(), 1);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fs::exists(started) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(fs::exists(started));
 }
 
 TEST(PdeHostQueue, AnUnknownQueueHasNoPpd) {
