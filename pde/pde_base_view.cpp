@@ -2,14 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QSlider>
-#include <QStandardItemModel>
 
 #include <climits>
 #include <cstdlib>
