@@ -74,9 +74,23 @@ TEST_F(DriverPpdFile, OffersEveryChoiceKeywordTheFilterKnows) {
     for (const char* choice : choices)
       EXPECT_NE(ppdFindChoice(option, choice), nullptr) << key << " " << choice;
   }
-  for (const char* free : {"VqJobID", "VqReserved1", "VqReserved2", "VqTransparent",
+  for (const char* free : {"VqJobID", "VqReserved1", "VqReserved2",
                            "com.apple.print.PrintSettings.PMTotalSidesImaged..n."})
     EXPECT_EQ(ppdFindOption(ppd_, free), nullptr) << free;
+}
+
+// The panels store only keys the PPD defines; these three carry values that are no choice.
+TEST_F(DriverPpdFile, DefinesTheKeysOfThePanelsValues) {
+  ASSERT_NE(ppd_, nullptr);
+  for (const auto& [key, placeholder] : {std::pair{"VqTransparent", "False"},
+                                         std::pair{"VqWhiteness", "None"},
+                                         std::pair{"VqPrintTime", "None"}}) {
+    ppd_option_t* option = ppdFindOption(ppd_, key);
+    ASSERT_NE(option, nullptr) << key;
+    ASSERT_EQ(option->num_choices, 1) << key;
+    EXPECT_STREQ(option->choices[0].choice, placeholder) << key;
+    EXPECT_STREQ(option->defchoice, placeholder) << key;
+  }
 }
 
 }  // namespace
