@@ -33,6 +33,8 @@ int open_folder(std::string folder) {
 
 }  // namespace
 
+bool is_complete_job_file(unsigned mode) { return (mode & 07777) == kCompleteFileMode; }
+
 std::string cache_root() {
   const char* setting = std::getenv(kCacheRootSetting);
   std::string root = setting && *setting ? setting : kDefaultCacheRoot;

@@ -20,6 +20,10 @@ std::string cache_root();
 // The cache folder of one model, "<root>com.tessary.<model>/" (model "pym6sp", "pym6", ...).
 std::string cache_folder(std::string_view model);
 
+// Whether a cache-folder job file with this mode was completed for the viewer; one
+// that was not is of a job that failed or was cut off.
+bool is_complete_job_file(unsigned mode);
+
 // A job file being written into a cache folder.
 class CacheFile {
  public:

@@ -23,7 +23,8 @@ bool has_extension(const std::string& path, const char* extension) {
 
 }  // namespace
 
-extern "C" void DeleteOldFile(const char* folder, const char* extension, long limit) {
+void pym::api::delete_old_files(const char* folder, const char* extension, long limit,
+                                const std::function<bool(const struct stat&)>& takes) {
   if (!folder || !extension) return;
   std::unique_ptr<DIR, DirCloser> dir(opendir(folder));
   if (!dir) return;
@@ -31,6 +32,10 @@ extern "C" void DeleteOldFile(const char* folder, const char* extension, long li
     const std::string path = std::string(folder) + entry->d_name;
     if (path.size() >= kMaxPath || !has_extension(path, extension)) continue;
     struct stat info;
-    if (stat(path.c_str(), &info) == 0 && info.st_mtime <= limit) unlink(path.c_str());
+    if (stat(path.c_str(), &info) == 0 && info.st_mtime <= limit && takes(info)) unlink(path.c_str());
   }
+}
+
+extern "C" void DeleteOldFile(const char* folder, const char* extension, long limit) {
+  pym::api::delete_old_files(folder, extension, limit, [](const struct stat&) { return true; });
 }
