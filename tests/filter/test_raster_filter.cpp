@@ -175,6 +175,7 @@ struct FailedJob {
   RasterPage page;
   int code;
   const char* words;
+  friend void PrintTo(const FailedJob& job, std::ostream* out) { *out << job.name; }
 };
 
 class FailedJobMessage : public RasterFilterRun, public ::testing::WithParamInterface<FailedJob> {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# package_root_install.sh <out> <cups filter folder> <ppd folder>: unpacks the package
+# package_root_install.sh <out> <cups filter folder> <ppd folder> [C flags]: unpacks the package
 # into a throw-away root and checks what a system gets from it: the filter where the
 # scheduler runs filters, the PPD where its driver list looks and that passes
 # cupstestppd there, the library with its SONAME, a header and pkg-config file that
 # build a program, the driver folder and the cache folder open to all.
 set -euo pipefail
 out=$1 filter_dir=$2 ppd_dir=$3
+# A sanitizer build's library needs the program built with the same sanitizers.
+cflags=${4:-}
 deb=$(ls "$out"/*.deb)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -43,7 +45,7 @@ int main(void) {
 PROGRAM
 flags=$(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs PYM6SPApi) || fail "pkg-config cannot read PYM6SPApi.pc"
 # shellcheck disable=SC2086
-cc -std=c11 -Wall -Werror -o "$root/program" "$root/program.c" $flags || fail "the header and library do not build a C program"
+cc -std=c11 -Wall -Werror $cflags -o "$root/program" "$root/program.c" $flags || fail "the header and library do not build a C program"
 LD_LIBRARY_PATH=$(dirname "$library") "$root/program" || fail "the program's call of the library failed"
 
 [ -f "$root/Library/Printers/Tessary/ZR/PYM6SP.plist" ] || fail "no driver folder data"
