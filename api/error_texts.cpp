@@ -1,7 +1,17 @@
 #include "api/error_texts.h"
 
 #include <algorithm>
-#include <array>
+
+#include "api/print_handle.h"
+#include "api/send_data.h"
+#include "imaging/img_process.h"
+#include "imaging/trans_file.h"
+#include "imaging/vq_autosetting.h"
+#include "imaging/vq_calibration.h"
+#include "imaging/vq_improve.h"
+#include "imaging/vq_lut.h"
+#include "imaging/vq_white_amount.h"
+#include "jobfile/send_cmd.h"
 
 namespace pym {
 namespace {
@@ -9,7 +19,7 @@ namespace {
 constexpr std::string_view kUnknown = "The job cannot be printed";
 
 constexpr ErrorText kTexts[] = {
-    // The option check.
+    // The option check (its codes are named inside it).
     {-1101, "The job file's output path names a folder"},
     {-1102, "The number of copies must be 1 to 999"},
     {-1105, "The page size is not one of the printer's platens (16 x 21 in is not printed)"},
@@ -45,48 +55,56 @@ constexpr ErrorText kTexts[] = {
     {-1130, "The transparency side file is not a side file"},
     {-1131, "The transparency side file was made at another resolution"},
     {-1132, "The transparency side file was made for another platen"},
-    // The raster filter.
+    // The raster filter (filter/filter_status.h).
     {-997, "The page's raster or image data is unreadable or ends early"},
     {-998, "The library's temporary image file is missing or not the job user's"},
     {-999, "The file-output job file cannot be created in the cache folder"},
     // The print handle.
-    {-1403, "The job file cannot be opened"},
-    {-1406, "The job file's output cannot be opened"},
-    {-1407, "The job-file viewer is not running"},
-    {-1502, "The print handle is invalid"},
-    {-1601, "The print handle is invalid"},
-    {-1602, "The print handle has no imaging pipeline"},
-    {-1603, "The page is not as wide as the platen at 600 dpi, or has more lines than the "
+    {PRINT_OPEN_FAILED, "The job file cannot be opened"},
+    {PRINT_NO_SINK, "The job file's output cannot be opened"},
+    {PRINT_NO_VIEWER, "The job-file viewer is not running"},
+    {PRINT_CLOSE_INVALID, "The print handle is invalid"},
+    {PRINT_BAND_INVALID, "The print handle is invalid"},
+    {PRINT_BAND_NO_PIPELINE, "The print handle has no imaging pipeline"},
+    {PRINT_BAND_BAD_SIZE, "The page is not as wide as the platen at 600 dpi, or has more lines than the "
             "platen"},
-    {-1604, "The temporary image file cannot be written"},
+    {PRINT_BAND_WRITE_FAILED, "The temporary image file cannot be written"},
     // The driver folder's colour files.
-    {-102, "A calibration file of the driver folder cannot be opened"},
-    {-103, "A calibration file of the driver folder is damaged"},
-    {-104, "A calibration file of the driver folder is damaged"},
-    {-501, "A tone-curve file of the driver folder cannot be opened"},
-    {-502, "A tone-curve file of the driver folder is damaged"},
-    {-503, "A tone-curve file of the driver folder is damaged"},
-    {-521, "An ink-limit file of the driver folder is damaged"},
-    {-522, "An ink-limit file of the driver folder cannot be opened"},
-    {-553, "A white-amount file of the driver folder cannot be opened or is damaged"},
-    {-701, "A colour table of the driver folder cannot be opened"},
-    {-703, "A colour table of the driver folder is damaged"},
-    {-704, "A colour table of the driver folder is damaged"},
-    {-712, "A chroma file of the driver folder cannot be opened"},
-    {-713, "A chroma file of the driver folder is damaged"},
-    {-714, "A chroma file of the driver folder is damaged"},
-    {-851, "The transparency side file cannot be opened"},
-    {-25, "The imaging pipeline cannot be opened"},
-    {-26, "No imaging mode serves this combination of options"},
+    {kCalibrationOpenFailed, "A calibration file of the driver folder cannot be opened"},
+    {kCalibrationHeaderBad, "A calibration file of the driver folder is damaged"},
+    {kCalibrationCurveBad, "A calibration file of the driver folder is damaged"},
+    {kImproveOpenFailed, "A tone-curve file of the driver folder cannot be opened"},
+    {kImproveHeaderBad, "A tone-curve file of the driver folder is damaged"},
+    {kImproveCurveBad, "A tone-curve file of the driver folder is damaged"},
+    {kAutoSettingFileBad, "An ink-limit file of the driver folder is damaged"},
+    {kAutoSettingOpenFailed, "An ink-limit file of the driver folder cannot be opened"},
+    {kWhiteAmountOpenFailed, "A white-amount file of the driver folder cannot be opened or is damaged"},
+    {kLutOpenFailed, "A colour table of the driver folder cannot be opened"},
+    {kLutDataShort, "A colour table of the driver folder is damaged"},
+    {kLutHeaderBad, "A colour table of the driver folder is damaged"},
+    {kChromaOpenFailed, "A chroma file of the driver folder cannot be opened"},
+    {kChromaHeaderBad, "A chroma file of the driver folder is damaged"},
+    {kChromaCurveShort, "A chroma file of the driver folder is damaged"},
+    {VQTRANS_OPEN_FAILED, "The transparency side file cannot be opened"},
+    {VQIMG_NO_WRITER, "The imaging pipeline cannot be opened"},
+    {VQIMG_NO_MODE, "No imaging mode serves this combination of options"},
     // Writing the job file.
-    {-401, "The job file cannot be written (its output is closed or full)"},
-    {-410, "The job file cannot be written (its output is closed or full)"},
-    {-416, "The job file cannot be written (its output is closed or full)"},
+    {SENDDATA_MAIN_WRITE_FAILED, "The job file cannot be written (its output is closed or full)"},
+    {VQSEND_RASTER_FAILED, "The job file cannot be written (its output is closed or full)"},
+    {VQSEND_ZEROS_FAILED, "The job file cannot be written (its output is closed or full)"},
 };
 
 }  // namespace
 
 std::span<const ErrorText> error_texts() { return kTexts; }
+
+bool names_a_file(int code) {
+  constexpr int kUnopened[] = {kCalibrationOpenFailed, kImproveOpenFailed, kAutoSettingOpenFailed,
+                               kWhiteAmountOpenFailed, kLutOpenFailed, kChromaOpenFailed};
+  for (const int unopened : kUnopened)
+    if (code == unopened) return true;
+  return false;
+}
 
 std::string_view error_text(int code) {
   const auto found = std::find_if(std::begin(kTexts), std::end(kTexts),

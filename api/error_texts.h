@@ -15,6 +15,9 @@ struct ErrorText {
 
 // Every code with its text, in the order of the table.
 std::span<const ErrorText> error_texts();
+// Whether `code` says that a file of the driver folder cannot be opened, so that the
+// message should name it.
+bool names_a_file(int code);
 // The text of `code`; a general text for a code the table does not list.
 std::string_view error_text(int code);
 // "<text> (<code>)", with `detail` (a file name) after the text when it is not empty.

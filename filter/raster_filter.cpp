@@ -31,18 +31,11 @@ struct PpdCloser {
 };
 using Ppd = std::unique_ptr<ppd_file_t, PpdCloser>;
 
-// Codes of a colour file that cannot be opened: the message names the file.
-bool is_unopened_colour_file(int code) {
-  for (const int unopened : {-102, -501, -522, -553, -701, -712})
-    if (code == unopened) return true;
-  return false;
-}
-
 // The print system shows the job's last "ERROR: " line to the user.
 void report_failure(int code) {
   const std::string& file = pym::colour_file::last_unopened_file();
   const std::string message =
-      pym::error_message(code, is_unopened_colour_file(code) ? file : std::string());
+      pym::error_message(code, pym::names_a_file(code) ? file : std::string());
   std::fprintf(stderr, "ERROR: %s\n", message.c_str());
 }
 
