@@ -67,6 +67,12 @@ int open_folder_nofollow(std::string folder) {
   return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// Finished files are read-only for all; 0777 is how writers finished them before.
+bool is_complete_job_file(unsigned mode) {
+  const unsigned permissions = mode & 07777;
+  return permissions == CACHE_JOB_MODE_COMPLETE || permissions == 0777;
+}
+
 std::string cache_root() {
   const char* setting = std::getenv(kCacheRootSetting);
   std::string root = setting && *setting ? setting : kDefaultCacheRoot;

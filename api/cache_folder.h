@@ -40,6 +40,10 @@ enum class TakenName {
   Suffix,
 };
 
+// Whether a cache-folder job file with this mode was completed for the viewer; one
+// that was not is of a job that failed or was cut off.
+bool is_complete_job_file(unsigned mode);
+
 // A job file being written into a cache folder: mode 0600 (only its owner may open it)
 // until finish gives it the complete mode.
 class CacheFile {

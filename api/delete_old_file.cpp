@@ -38,7 +38,8 @@ bool is_old_cache_file(std::string_view name, const struct stat& info, std::stri
 
 }  // namespace pym
 
-extern "C" void DeleteOldFile(const char* folder, const char* extension, long limit) {
+void pym::api::delete_old_files(const char* folder, const char* extension, long limit,
+                                const std::function<bool(const struct stat&)>& takes) {
   if (!folder || !extension) return;
   const int folderFd = pym::open_folder_nofollow(folder);
   if (folderFd < 0) return;
@@ -51,7 +52,11 @@ extern "C" void DeleteOldFile(const char* folder, const char* extension, long li
   while (const dirent* entry = ::readdir(dir.get())) {
     struct stat info {};
     if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (pym::is_old_cache_file(entry->d_name, info, extension, limit))
+    if (pym::is_old_cache_file(entry->d_name, info, extension, limit) && takes(info))
       ::unlinkat(folderFd, entry->d_name, 0);
   }
+}
+
+extern "C" void DeleteOldFile(const char* folder, const char* extension, long limit) {
+  pym::api::delete_old_files(folder, extension, limit, [](const struct stat&) { return true; });
 }

@@ -54,7 +54,12 @@ int open_cache_file(PRINTER_PARAM& h, const char* extension) {
 
 int open_spool_file(PRINTER_PARAM& h) {
   const std::string folder = pym::cache_folder(kCacheModel);
-  DeleteOldFile(folder.c_str(), SPOOL_FILE_EXTENSION, static_cast<long>(std::time(nullptr)) - kOldTemporaryFile);
+  const long limit = static_cast<long>(std::time(nullptr)) - kOldTemporaryFile;
+  DeleteOldFile(folder.c_str(), SPOOL_FILE_EXTENSION, limit);
+  // Job files of file-output jobs that never completed: no viewer opens or removes them.
+  pym::api::delete_old_files(folder.c_str(), PRINT_JOB_FILE_EXTENSION, limit, [](const struct stat& file) {
+    return !pym::is_complete_job_file(file.st_mode);
+  });
   if (int r = open_cache_file(h, SPOOL_FILE_EXTENSION + 1)) return r;
   if (!pym::spool::mark_ready(h.file)) {
     h.cacheFile->discard();

@@ -53,3 +53,15 @@ PYM_EXTERN_C int SendTmpData(SENDDATA_PARAM* sink, int stream);
 PYM_EXTERN_C void DeleteOldFile(const char* folder, const char* extension, long limit);
 // Process id of a running process whose executable is called `name`, else -1.
 PYM_API int GetProcessID(const char* name);
+
+#ifdef __cplusplus
+#include <sys/stat.h>
+
+#include <functional>
+
+namespace pym::api {
+// DeleteOldFile, taking of those entries only the ones `takes` accepts.
+void delete_old_files(const char* folder, const char* extension, long limit,
+                      const std::function<bool(const struct stat&)>& takes);
+}  // namespace pym::api
+#endif

@@ -51,6 +51,7 @@ struct CSendPrn::Impl {
   std::unique_ptr<pym::CacheFile> output;  // file-output mode
   std::string name;                        // queue name, or the output file's path
   int job = 0;                             // print-job mode
+  bool written = false;                    // print-job mode: a byte was taken
   bool failed = false;
 
   bool IsFileOutput() const { return output != nullptr; }
@@ -87,8 +88,10 @@ struct CSendPrn::Impl {
 
   int WriteCups(const unsigned char* data, unsigned int length) {
     if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(data), length) ==
-        HTTP_STATUS_CONTINUE)
+        HTTP_STATUS_CONTINUE) {
+      written = written || length > 0;
       return 0;
+    }
     failed = true;
     return SENDPRN_NOT_TAKEN;
   }
@@ -99,11 +102,23 @@ struct CSendPrn::Impl {
     return SENDPRN_SHORT_WRITE;
   }
 
-  // The job is submitted only here; a scheduler that refuses it is reported.
+  // The job is submitted only here. A job the scheduler refuses is cancelled, so that
+  // it does not stay held, and reported; but an empty send is an empty job, which
+  // schedulers that refuse empty documents end this way too.
   int CloseCups() {
+    const int id = job;
     job = 0;
     const ipp_status_t status = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str());
-    return status < kIppFirstNonSuccess ? 0 : SENDPRN_NOT_TAKEN;
+    if (status < kIppFirstNonSuccess) return 0;
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), id, 0);
+    return written ? SENDPRN_NOT_TAKEN : 0;
+  }
+
+  // Nothing of a failed send may stay queued: the job is cancelled, not submitted.
+  void CancelCups() {
+    const int id = job;
+    job = 0;
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), id, 0);
   }
 
   int CloseFileOutput() {
@@ -139,5 +154,6 @@ int CSendPrn::Close() {
 
 void CSendPrn::Abandon() {
   impl_->failed = true;
+  if (impl_->job > 0) return impl_->CancelCups();
   Close();
 }

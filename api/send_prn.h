@@ -36,8 +36,8 @@ class CSendPrn {
   int Write(unsigned char* data, unsigned int length);
   // Submits the print job, or completes the cache file for the viewer. Once only.
   int Close();
-  // Ends a send that failed after Open: a print job is submitted with what was sent;
-  // a cache file is removed, as the viewer must never open an incomplete job.
+  // Ends a send that failed after Open: the print job is cancelled, so nothing of it
+  // stays queued; a cache file is removed, as the viewer must never open an incomplete job.
   void Abandon();
 
   struct Impl;

@@ -139,6 +139,10 @@ extern "C" int WriteMaintFile(const char* path, const uint8_t* block, size_t len
   return WriteCsvFile(path, block, length, itemMaint);
 }
 
+extern "C" int WriteNumberFile(const char* path, const char* text) {
+  return pym::api::write_number_file(path, text ? std::string_view(text) : std::string_view());
+}
+
 extern "C" int WriteDataFile(const char* path, const void* bytes, size_t length) {
   pym::api::OutputFile file = pym::api::open_output(path, "wb");
   if (!file) return -1;

@@ -45,6 +45,8 @@ PYM_API int WriteOptFile(const char* path, const uint8_t* block, size_t length);
 PYM_API int WriteMaintFile(const char* path, const uint8_t* block, size_t length);
 // 0, -1 cannot be created, -2 fewer bytes written than asked. Empty path: standard output.
 PYM_API int WriteDataFile(const char* path, const void* bytes, size_t length);
+// WriteDataFile of a text without its terminator; a NULL text writes an empty file.
+PYM_API int WriteNumberFile(const char* path, const char* text);
 
 #ifdef __cplusplus
 #include <string_view>
@@ -54,7 +56,7 @@ namespace pym::api {
 enum class RowBeyondLength { Fail, Dash };
 int write_csv_file(const char* path, const uint8_t* block, size_t length, const _TITEM_* table,
                    RowBeyondLength beyond);
-// WriteDataFile of a text (an absent text writes an empty file).
-int write_number_file(const char* path, std::string_view text);
+// WriteNumberFile of a text that need not end in a zero byte.
+PYM_EXPORT int write_number_file(const char* path, std::string_view text);
 }  // namespace pym::api
 #endif

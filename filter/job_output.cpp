@@ -40,3 +40,7 @@ bool JobOutput::finish() {
   if (!file_) return std::fflush(stdout) == 0;
   return file_->finish();
 }
+
+void JobOutput::discard() {
+  if (file_) file_->discard();
+}

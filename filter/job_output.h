@@ -16,6 +16,9 @@ class JobOutput {
   std::FILE* stream() const { return file_ ? file_->stream() : stdout; }
   // Closes a cache-folder file and makes it visible to the viewer.
   bool finish();
+  // Removes the cache-folder file of a job that failed or was cancelled: nothing would
+  // ever open or remove it.
+  void discard();
 
   explicit JobOutput(std::unique_ptr<pym::CacheFile> file) : file_(std::move(file)) {}
 

@@ -5,13 +5,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
+#include "api/error_texts.h"
 #include "api/print_handle.h"
 #include "filter/cancel_job.h"
 #include "filter/filter_status.h"
 #include "filter/job_options.h"
 #include "filter/job_output.h"
 #include "filter/page_input.h"
+#include "imaging/colour_file_reader.h"
 
 // libcups keeps its PPD functions, deprecated, and this filter needs them.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -27,6 +30,14 @@ struct PpdCloser {
   }
 };
 using Ppd = std::unique_ptr<ppd_file_t, PpdCloser>;
+
+// The print system shows the job's last "ERROR: " line to the user.
+void report_failure(int code) {
+  const std::string& file = pym::colour_file::last_unopened_file();
+  const std::string message =
+      pym::error_message(code, pym::names_a_file(code) ? file : std::string());
+  std::fprintf(stderr, "ERROR: %s\n", message.c_str());
+}
 
 int feed_page(PRINTER_PARAM* handle, bool rasterJob, int argc, char** argv,
               const PYM6SP_OPTION& option) {
@@ -58,15 +69,12 @@ int read_job(int argc, char** argv, Ppd& ppd) {
   return 0;
 }
 
-// Steps 8 to 12: the job file from the checked options; 0 or the exit status.
-int print_job(int argc, char** argv, const PYM6SP_OPTION& option, bool rasterJob) {
-  std::unique_ptr<JobOutput> output = JobOutput::open(argv[0], argv[1]);
-  if (!output) return FILTER_JOB_FILE_FAILED;
+// Steps 9 to 12 on the opened output; 0 or the exit status.
+int write_job(JobOutput& output, int argc, char** argv, const PYM6SP_OPTION& option,
+              bool rasterJob) {
   PRINTER_PARAM* handle = nullptr;
-  if (const int opened = ZROpenPrinterFile(&handle, output->stream(), option); opened < 0) {
-    std::fprintf(stderr, "ERROR: The print handle cannot be opened (%d)\n", opened);
+  if (const int opened = ZROpenPrinterFile(&handle, output.stream(), option); opened < 0)
     return opened;
-  }
   const int fed = feed_page(handle, rasterJob, argc, argv, option);
   // A cancelled job ends without its job end: the back end must not take it as whole.
   if (fed == FILTER_PAGE_CANCELLED) {
@@ -74,15 +82,18 @@ int print_job(int argc, char** argv, const PYM6SP_OPTION& option, bool rasterJob
     return 0;
   }
   if (fed < 0) return fed;
-  if (const int closed = ZRClosePrinter(handle); closed < 0) {
-    std::fprintf(stderr, "ERROR: The job file cannot be finished (%d)\n", closed);
-    return closed;
-  }
-  if (!output->finish()) {
-    std::fputs("ERROR: The job file cannot be written\n", stderr);
-    return FILTER_JOB_FILE_FAILED;
-  }
+  if (const int closed = ZRClosePrinter(handle); closed < 0) return closed;
+  if (!output.finish()) return FILTER_JOB_FILE_FAILED;
   return 0;
+}
+
+// Steps 8 to 12: the job file from the checked options; 0 or the exit status.
+int print_job(int argc, char** argv, const PYM6SP_OPTION& option, bool rasterJob) {
+  std::unique_ptr<JobOutput> output = JobOutput::open(argv[0], argv[1]);
+  if (!output) return FILTER_JOB_FILE_FAILED;
+  const int status = write_job(*output, argc, argv, option, rasterJob);
+  if (status != 0 || JobCancelled()) output->discard();
+  return status;
 }
 
 int run(int argc, char** argv) {
@@ -94,11 +105,12 @@ int run(int argc, char** argv) {
   InstallCancelJob();
   const bool rasterJob = GetPYMOption(option, argc, argv);
   if (const int check = PYM6SP_CheckOption(kModel, 0, option); check < 0) {
-    std::fprintf(stderr, "ERROR: The job's options are refused (%d)\n", check);
+    report_failure(check);
     return check;
   }
   const int status = print_job(argc, argv, option, rasterJob);
   if (status == 0) IgnoreCancel();
+  if (status < 0) report_failure(status);
   return status;
 }
 

@@ -11,11 +11,19 @@ namespace {
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
+
+thread_local std::string unopened;
 }  // namespace
+
+const std::string& last_unopened_file() { return unopened; }
+void note_unopened_file(const std::string& path) { unopened = path; }
 
 std::optional<std::vector<std::uint8_t>> read_head(const std::string& path, std::size_t limit) {
   std::unique_ptr<std::FILE, FileCloser> file{std::fopen(path.c_str(), "rb")};
-  if (!file) return std::nullopt;
+  if (!file) {
+    note_unopened_file(path);
+    return std::nullopt;
+  }
   std::vector<std::uint8_t> bytes(limit);
   const std::size_t got = std::fread(bytes.data(), 1, limit, file.get());
   bytes.resize(got);

@@ -16,6 +16,11 @@ namespace pym::colour_file {
 // At most `limit` bytes of the file, or nothing when it cannot be opened.
 std::optional<std::vector<std::uint8_t>> read_head(const std::string& path, std::size_t limit);
 
+// The last colour file that this thread could not open, so that a failed job can name
+// it; empty when none failed.
+const std::string& last_unopened_file();
+void note_unopened_file(const std::string& path);
+
 inline std::uint16_t load_le16(const std::uint8_t* p) {
   return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "imaging/colour_file_reader.h"
 #include "imaging/stage_handle.h"
 #include "jobfile/driver_path.h"
 
@@ -160,8 +161,12 @@ VQW400Param* OpenVQW400Param(int count, int start, int highlightLevel, RESOLUTIO
                              bool eco, int* err) {
   const auto name = pym::white_amount_file_name(highlightLevel, resolution.horizontal, eco);
   if (!name) return fail(err);
-  std::unique_ptr<std::FILE, FileCloser> file{std::fopen(pym::driver_file(*name).c_str(), "r")};
-  if (!file) return fail(err);
+  const std::string path = pym::driver_file(*name);
+  std::unique_ptr<std::FILE, FileCloser> file{std::fopen(path.c_str(), "r")};
+  if (!file) {
+    pym::colour_file::note_unopened_file(path);
+    return fail(err);
+  }
   auto w = std::make_unique<VQW400Param>();
   w->count = std::max(count, 0);
   w->start = start;

@@ -54,7 +54,9 @@ constexpr const char* kFurtherNames[] = {
     "PrinterIsOnlineUSB",
     // Used inside the library, exported as well.
     "ZROperatePrinter", "ZRConfigurePrinter", "ZRGetStatusUSB", "ZRGetStatusLAN", "WriteCsvFile",
-    "WriteStatFile", "WriteOptFile", "WriteMaintFile", "WriteDataFile", "itemStatus", "itemOption", "itemMaint",
+    "WriteStatFile", "WriteOptFile", "WriteMaintFile", "WriteDataFile", "WriteNumberFile",
+    // The number writer's C++ name, taking a text view.
+    "_ZN3pym3api17write_number_fileEPKcSt17basic_string_viewIcSt11char_traitsIcEE", "itemStatus", "itemOption", "itemMaint",
 };
 
 class ExportedNames : public ::testing::Test {

@@ -224,19 +224,30 @@ TEST_F(SpoolMode, StampNamesTheFileAndTravelsAsJobId) {
   }
 }
 
-TEST_F(SpoolMode, OldTemporaryFilesGoOnOpen) {
+TEST_F(SpoolMode, OldTemporaryAndUnfinishedJobFilesGoOnOpen) {
   fs::create_directories(folder());
-  const fs::path old = folder() / "1000.tmp";
-  const fs::path recent = folder() / "2000.tmp";
-  const fs::path other = folder() / "1000.ovk6";
-  for (const fs::path& p : {old, recent, other}) std::fclose(std::fopen(p.c_str(), "w"));
+  struct Case {
+    const char* name;
+    bool old;
+    fs::perms mode;
+    bool kept;
+  };
+  // A job file without mode 0777 is one that failed or was cut off: nobody opens it.
+  const Case cases[] = {{"1000.tmp", true, fs::perms::owner_read, false},
+                        {"2000.tmp", false, fs::perms::owner_read, true},
+                        {"1000.ovk6", true, fs::perms::owner_read | fs::perms::owner_write, false},
+                        {"2000.ovk6", false, fs::perms::owner_read | fs::perms::owner_write, true},
+                        {"3000.ovk6", true, fs::perms::all, true},
+                        {"1000.ovk6e", true, fs::perms::owner_read, true}};
   const auto twoDaysAgo = fs::file_time_type::clock::now() - std::chrono::hours(48);
-  fs::last_write_time(old, twoDaysAgo);
-  fs::last_write_time(other, twoDaysAgo);
+  for (const Case& c : cases) {
+    const fs::path p = folder() / c.name;
+    std::fclose(std::fopen(p.c_str(), "w"));
+    fs::permissions(p, c.mode);
+    if (c.old) fs::last_write_time(p, twoDaysAgo);
+  }
   PRINTER_PARAM* h = open();
-  EXPECT_FALSE(fs::exists(old));
-  EXPECT_TRUE(fs::exists(recent));
-  EXPECT_TRUE(fs::exists(other));
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(folder() / c.name), c.kept) << c.name;
   ZRClosePrinter(h);
 }
 

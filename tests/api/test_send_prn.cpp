@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cups/cups.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "api/cache_folder.h"
 #include "api/job_insertion.h"
@@ -110,6 +114,51 @@ TEST_F(SpoolerSend, UnknownQueueOrSourceGivesMinusOne) {
   EXPECT_EQ(PYM_SendFileWithName("Missing", path.c_str(), "t"), SENDPRN_NO_JOB);
   EXPECT_EQ(PYM_SendFileWithName("Shop", (files_ / "none").c_str(), "t"), SENDPRN_NO_JOB);
   EXPECT_EQ(PYM_SendFileModified("Shop", (files_ / "none").c_str(), 0, 0), SENDPRN_NO_JOB);
+}
+
+// The states of the queue's jobs, as the scheduler reports them.
+std::vector<ipp_jstate_t> job_states(const char* queue) {
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
+  std::vector<ipp_jstate_t> states;
+  for (int i = 0; i < count; ++i) states.push_back(jobs[i].state);
+  cupsFreeJobs(count, jobs);
+  return states;
+}
+
+std::size_t active_jobs(const char* queue) {
+  std::size_t active = 0;
+  for (const ipp_jstate_t state : job_states(queue)) active += state < IPP_JSTATE_STOPPED ? 1 : 0;
+  return active;
+}
+
+// A send that fails after its print job was created must not leave that job queued.
+TEST_F(SpoolerSend, FailureAfterTheJobWasCreatedCancelsIt) {
+  ScopedEnv folder(pym::kResourceDirSetting, (files_ / "resources").string());
+  struct Case {
+    const char* what;
+    std::function<int()> send;
+  };
+  const Case cases[] = {
+      {"unreadable source", [&] { return PYM_SendFileWithName("Shop", (files_ / "none").c_str(), "t"); }},
+      {"unreadable modified source", [&] { return PYM_SendFileModified("Shop", (files_ / "none").c_str(), 0, 0); }},
+      {"missing resource", [] { return PYM_SendResource("Shop", "missing"); }},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = job_states("Shop").size();
+    EXPECT_EQ(c.send(), SENDPRN_NO_JOB) << c.what;
+    const std::vector<ipp_jstate_t> states = job_states("Shop");
+    ASSERT_EQ(states.size(), before + 1) << c.what << ": the job was created";
+    EXPECT_EQ(active_jobs("Shop"), 0u) << c.what;
+    EXPECT_EQ(states.back(), IPP_JSTATE_CANCELED) << c.what;
+  }
+}
+
+TEST_F(SpoolerSend, EmptyResourceIsAnEmptyJob) {
+  files_.write("resources/empty.ovk6", "");
+  ScopedEnv folder(pym::kResourceDirSetting, (files_ / "resources").string());
+  EXPECT_EQ(PYM_SendResource("Shop", "empty"), 0);
+  EXPECT_EQ(active_jobs("Shop"), 0u);
 }
 
 TEST(ResourceFile, ReadsInPiecesUpToTheEnd) {

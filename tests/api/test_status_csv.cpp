@@ -198,6 +198,10 @@ TEST_F(FixedZone, DataFilesAndStandardOutput) {
   ASSERT_EQ(WriteDataFile(out.c_str(), nullptr, 0), 0);
   EXPECT_EQ(pymtest::read_file(out), "");
   EXPECT_EQ(WriteDataFile(path("no/data.txt").c_str(), "abc", 3), -1);
+  ASSERT_EQ(WriteNumberFile(out.c_str(), "00:80:92:1A"), 0);
+  EXPECT_EQ(pymtest::read_file(out), "00:80:92:1A");  // no terminator, no line feed
+  ASSERT_EQ(WriteNumberFile(out.c_str(), nullptr), 0);
+  EXPECT_EQ(pymtest::read_file(out), "");
   testing::internal::CaptureStdout();
   ASSERT_EQ(WriteDataFile("", "xyz", 3), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "xyz");

@@ -85,10 +85,12 @@ inline std::string job_options(const std::string& extra = "") {
 struct FilterEnvironment {
   fs::path ppd = PYM_DRIVER_PPD_PATH;
   fs::path cacheRoot;
+  fs::path driverDir = pymtest::colour::generated_driver_dir();
+  fs::path output;  // standard output; empty: a file read into FilterRun::out
   std::vector<std::string> extra;
   std::vector<std::string> entries() const {
     std::vector<std::string> env{"PPD=" + ppd.string(),
-                                 "PYM6SP_DRIVER_DIR=" + pymtest::colour::generated_driver_dir().string(),
+                                 "PYM6SP_DRIVER_DIR=" + driverDir.string(),
                                  "PYM6SP_CACHE_ROOT=" + cacheRoot.string(), "PATH=/usr/bin:/bin"};
     env.insert(env.end(), extra.begin(), extra.end());
     return env;
@@ -99,7 +101,7 @@ struct FilterEnvironment {
 inline FilterRun run_filter(const TempDir& dir, const FilterEnvironment& environment,
                             std::vector<std::string> args,
                             const std::function<void(pid_t)>& started = {}) {
-  const fs::path out = dir / "filter.out";
+  const fs::path out = environment.output.empty() ? dir / "filter.out" : environment.output;
   const fs::path err = dir / "filter.err";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -129,7 +131,7 @@ inline FilterRun run_filter(const TempDir& dir, const FilterEnvironment& environ
     if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
   }
   posix_spawn_file_actions_destroy(&actions);
-  run.out = read_file(out);
+  if (environment.output.empty()) run.out = read_file(out);
   run.err = read_file(err);
   return run;
 }

@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "filter/job_options.h"
 #include "jobfile/pym6sp_option.h"
 #include "jobfile/print_info.h"
+#include "support/colour_fixtures.h"
 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
@@ -39,7 +43,9 @@ TEST_F(DriverPpdFile, NamesTheQueueTypeAndHandsRasterToTheFilter) {
 
 TEST_F(DriverPpdFile, PageSizesAreThePlatensAt600Dpi) {
   ASSERT_NE(ppd_, nullptr);
-  for (int row = 0; row < PLATEN_TBL_ROWS; ++row) {
+  // Row 0, 16 x 21 in, is refused by the option check.
+  EXPECT_EQ(ppdPageSize(ppd_, "16x21"), nullptr);
+  for (int row = 1; row < PLATEN_TBL_ROWS; ++row) {
     const PLATEN_INFO& platen = PlatenTbl[row];
     std::string name = platen.name;
     std::erase(name, ' ');
@@ -60,9 +66,7 @@ TEST_F(DriverPpdFile, OffersEveryChoiceKeywordTheFilterKnows) {
       {"VqPlatenHeight", {"None", "A", "B", "C", "D", "E", "F", "G", "H"}},
       {"VqInk", {"ColorOnly", "WhiteOnly", "WhiteColor", "BlackOnly"}},
       {"VqColorMode", {"Vibrant", "Natural"}},
-      {"VqResolution",
-       {"0606dpi", "1212dpi", "1209dpi", "1206dpi", "12HQdpi", "0606api", "1212api", "1209api",
-        "1206api", "12HQapi"}},
+      {"VqResolution", {"0606dpi", "1212dpi", "1209dpi", "1206dpi", "12HQdpi"}},
       {"VqSpecial", {"True", "False"}},
       {"VqEcoMode", {"True", "False"}},
       {"VqUniDirection", {"True", "False"}},
@@ -74,6 +78,9 @@ TEST_F(DriverPpdFile, OffersEveryChoiceKeywordTheFilterKnows) {
     for (const char* choice : choices)
       EXPECT_NE(ppdFindChoice(option, choice), nullptr) << key << " " << choice;
   }
+  // The library sets these in the job's settings; a dialog never offers them.
+  for (const char* api : {"0606api", "1212api", "1209api", "1206api", "12HQapi"})
+    EXPECT_EQ(ppdFindChoice(ppdFindOption(ppd_, "VqResolution"), api), nullptr) << api;
   for (const char* free : {"VqJobID", "VqReserved1", "VqReserved2",
                            "com.apple.print.PrintSettings.PMTotalSidesImaged..n."})
     EXPECT_EQ(ppdFindOption(ppd_, free), nullptr) << free;
@@ -91,6 +98,81 @@ TEST_F(DriverPpdFile, DefinesTheKeysOfThePanelsValues) {
     EXPECT_STREQ(option->choices[0].choice, placeholder) << key;
     EXPECT_STREQ(option->defchoice, placeholder) << key;
   }
+}
+
+// Every combination that a dialog can choose: the PPD's constraints grey it out exactly
+// when the filter's option check would refuse the job.
+class DriverPpdConstraints : public DriverPpdFile {
+ protected:
+  DriverPpdConstraints() { setenv("PYM6SP_DRIVER_DIR", pymtest::colour::generated_driver_dir().c_str(), 1); }
+  ~DriverPpdConstraints() override {
+    FreeOptions();
+    unsetenv("PYM6SP_DRIVER_DIR");
+  }
+
+  using Choices = std::vector<std::pair<const char*, const char*>>;
+
+  // Marks the choices over the defaults; the number of conflicts libcups finds.
+  int conflicts(const Choices& choices) {
+    ppdMarkDefaults(ppd_);
+    for (const auto& [key, choice] : choices) ppdMarkOption(ppd_, key, choice);
+    return ppdConflicts(ppd_);
+  }
+
+  // The filter's reading of the same choices, and its check.
+  int check(const Choices& choices) {
+    std::string text = PYM_TOTAL_SIDES_KEY "=0";
+    for (const auto& [key, choice] : choices) text += std::string(" ") + key + "=" + choice;
+    SetThisPPD(ppd_);
+    ParseOptions(text.c_str());
+    std::vector<std::string> args{"PYM6SP", "7", "root", "shirt", "1", text};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    PYM6SP_OPTION option;
+    std::memset(&option, 0, sizeof option);
+    GetPYMOption(option, static_cast<int>(argv.size()), argv.data());
+    FreeOptions();
+    return PYM6SP_CheckOption(PYM_MODEL_PYM6SP, 0, option);
+  }
+
+  void expect_agreement(const Choices& choices) {
+    const int refused = check(choices);
+    std::string named;
+    for (const auto& [key, choice] : choices) named += std::string(key) + "=" + choice + " ";
+    EXPECT_EQ(conflicts(choices) > 0, refused < 0) << named << "check " << refused;
+  }
+};
+
+TEST_F(DriverPpdConstraints, DefaultsPrint) {
+  ASSERT_NE(ppd_, nullptr);
+  EXPECT_EQ(conflicts({}), 0);
+  EXPECT_EQ(check({}), 0);
+}
+
+TEST_F(DriverPpdConstraints, InkResolutionHighlightAndDivide) {
+  ASSERT_NE(ppd_, nullptr);
+  for (const char* ink : {"ColorOnly", "WhiteOnly", "WhiteColor", "BlackOnly"})
+    for (const char* resolution : {"0606dpi", "1212dpi", "1209dpi", "1206dpi", "12HQdpi"})
+      for (const char* divide : {"True", "False"})
+        for (int level = 1; level <= 13; ++level) {
+          const std::string highlight = std::to_string(level);
+          expect_agreement({{"VqInk", ink},
+                            {"VqResolution", resolution},
+                            {"VqDivide", divide},
+                            {"VqHighlight", highlight.c_str()}});
+        }
+}
+
+TEST_F(DriverPpdConstraints, EveryChoiceWithEveryInkSet) {
+  ASSERT_NE(ppd_, nullptr);
+  // The highlight of 1 passes at every resolution, so each other choice is seen alone.
+  for (const char* ink : {"ColorOnly", "WhiteOnly", "WhiteColor", "BlackOnly"})
+    for (int o = 0; o < ppd_->num_groups; ++o)
+      for (int i = 0; i < ppd_->groups[o].num_options; ++i) {
+        const ppd_option_t& option = ppd_->groups[o].options[i];
+        for (int c = 0; c < option.num_choices; ++c)
+          expect_agreement({{"VqInk", ink}, {"VqHighlight", "1"}, {option.keyword, option.choices[c].choice}});
+      }
 }
 
 }  // namespace

@@ -157,12 +157,79 @@ TEST_F(RasterFilterRun, FileOutputQueueWritesTheJobFileWithTheCompleteMode) {
   EXPECT_EQ(load_job(job), 0);
 }
 
-TEST_F(RasterFilterRun, FileOutputJobThatFailsIsNotMadeVisible) {
-  RasterPage cut = cut_page();
-  const FilterRun r = run("PYM6SP_FileOutput", job_options(), {cut}, "43");
-  EXPECT_EQ(r.status, status_of(FILTER_INPUT_FAILED));
-  const fs::path job = cache_folder() / "43.ovk6";
-  EXPECT_NE(mode_of(job), unsigned(CACHE_JOB_MODE_COMPLETE));
+TEST_F(RasterFilterRun, FileOutputJobThatFailsLeavesNoFile) {
+  RasterPage wide;
+  wide.width = kSmallPlatenWidth + 8;
+  for (const RasterPage& page : {cut_page(), wide}) {
+    const FilterRun r = run("PYM6SP_FileOutput", job_options(), {page}, "43");
+    EXPECT_LT(r.status, 256) << r.err;
+    EXPECT_NE(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(cache_folder() / "43.ovk6"));
+  }
+}
+
+// Every failed job says in words what is wrong, with its code, on its last "ERROR: " line.
+struct FailedJob {
+  const char* name;
+  std::string options;
+  RasterPage page;
+  int code;
+  const char* words;
+  friend void PrintTo(const FailedJob& job, std::ostream* out) { *out << job.name; }
+};
+
+class FailedJobMessage : public RasterFilterRun, public ::testing::WithParamInterface<FailedJob> {
+ protected:
+  static std::string last_error_line(const std::string& err) {
+    const auto at = err.rfind("ERROR: ");
+    return at == std::string::npos ? std::string() : err.substr(at, err.find('\n', at) - at);
+  }
+};
+
+TEST_P(FailedJobMessage, NamesTheCauseAndTheCode) {
+  const FailedJob& job = GetParam();
+  const FilterRun r = run("PYM6SP", job.options, {job.page});
+  EXPECT_EQ(r.status, status_of(job.code)) << r.err;
+  const std::string line = last_error_line(r.err);
+  EXPECT_NE(line.find(job.words), std::string::npos) << line;
+  EXPECT_NE(line.find("(" + std::to_string(job.code) + ")"), std::string::npos) << line;
+}
+
+RasterPage wide_page() {
+  RasterPage p;
+  p.width = kSmallPlatenWidth + 8;
+  return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FailedJobMessage,
+    ::testing::Values(
+        FailedJob{"UnprintedPlaten", job_options("PageSize=16x21"), {}, -1105, "16 x 21"},
+        FailedJob{"HighlightAboveTheResolutionsLimit",
+                  job_options("VqInk=WhiteColor VqResolution=1209dpi VqHighlight=5"), {}, -1108,
+                  "highlight level is too high"},
+        FailedJob{"HighQualityWithoutWhite", job_options("VqResolution=12HQdpi"), {}, -1107,
+                  "needs white ink"},
+        FailedJob{"RasterOfAnotherWidth", job_options(), wide_page(), PRINT_BAND_BAD_SIZE,
+                  "not as wide as the platen"},
+        FailedJob{"CutRaster", job_options(), cut_page(), FILTER_INPUT_FAILED, "raster"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RasterFilterRun, MissingDriverFolderNamesTheFileItLacks) {
+  environment.driverDir = dir / "no-driver";
+  const FilterRun r = run("PYM6SP", job_options(), {RasterPage{}});
+  EXPECT_NE(r.status, 0);
+  const auto at = r.err.rfind("ERROR: ");
+  ASSERT_NE(at, std::string::npos) << r.err;
+  EXPECT_NE(r.err.find((dir / "no-driver").string() + "/", at), std::string::npos) << r.err;
+}
+
+TEST_F(RasterFilterRun, OutputThatTakesNoBytesFailsWithAMessage) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  environment.output = "/dev/full";
+  const FilterRun r = run("PYM6SP", job_options(), {RasterPage{}});
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("ERROR: The job file cannot be written"), std::string::npos) << r.err;
 }
 
 TEST_F(RasterFilterRun, FileOutputNeedsADecimalJobId) {
@@ -288,7 +355,7 @@ TEST_F(ApiInputRun, RecordsThatDoNotFitThePlatenAreRefusedBeforeReading) {
   }
 }
 
-TEST_F(ApiInputRun, SigtermEndsTheJobWithoutItsEndAndWithoutTheCompleteMode) {
+TEST_F(ApiInputRun, SigtermEndsTheJobAndRemovesItsFile) {
   // A file still being written (no others-read bit) keeps the filter waiting.
   write_temp(record(600, 3, 0), 42, SPOOL_MODE_WRITING);
   const FilterRun r = run_filter(
@@ -299,8 +366,7 @@ TEST_F(ApiInputRun, SigtermEndsTheJobWithoutItsEndAndWithoutTheCompleteMode) {
         ::kill(pid, SIGTERM);
       });
   EXPECT_EQ(r.status, 0) << r.err;
-  const fs::path job = cache_folder() / "44.ovk6";
-  EXPECT_NE(mode_of(job), unsigned(CACHE_JOB_MODE_COMPLETE));
+  EXPECT_FALSE(fs::exists(cache_folder() / "44.ovk6"));
 }
 
 // The band would be sized by the header's width: refused before anything is allocated.
