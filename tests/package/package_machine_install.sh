@@ -51,12 +51,12 @@ id=${request#*"$queue"-}
 id=${id%% *}
 [[ "$id" =~ ^[0-9]+$ ]] || fail "lp gave no job id: $request"
 job_file=/Library/Caches/com.tessary.pym6sp/$id.ovk6
-# The filter gives the job file mode 0777 once it is complete.
+# The filter makes the job file read-only for all (0444) once it is complete.
 for _ in $(seq 600); do
-  [ "$(stat -c %a "$job_file" 2>/dev/null)" = 777 ] && break
+  [ "$(stat -c %a "$job_file" 2>/dev/null)" = 444 ] && break
   sleep 0.1
 done
-[ "$(stat -c %a "$job_file" 2>/dev/null)" = 777 ] ||
+[ "$(stat -c %a "$job_file" 2>/dev/null)" = 444 ] ||
   fail "no complete job file $job_file; job state: $(lpstat -l -o "$queue" 2>&1)"
 "$build/tools/job_preview" "$job_file" "$work/preview.png" > /dev/null || fail "$job_file is not a job file"
 echo "installed $package, printed job $id through $model into $job_file"
