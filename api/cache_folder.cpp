@@ -33,6 +33,8 @@ int open_folder(std::string folder) {
 
 }  // namespace
 
+int open_cache_folder(const std::string& folder) { return open_folder(folder); }
+
 std::string cache_root() {
   const char* setting = std::getenv(kCacheRootSetting);
   std::string root = setting && *setting ? setting : kDefaultCacheRoot;
