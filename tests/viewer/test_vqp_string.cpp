@@ -23,24 +23,6 @@ using pym::viewer::VqpSource;
 using pym::viewer::VqpString;
 using namespace viewertest;
 
-// A one-graphic white job of the test builder, for values the print handle does not vary.
-pymtest::JobSpec white_spec() {
-  pymtest::JobSpec s;
-  s.mode = 0x04;
-  s.platenWidth600 = 600;
-  s.platenHeight600 = 600;
-  pymtest::GraphicSpec g;
-  g.start.withColour = 0;
-  g.start.whiteKind = 1;
-  g.start.dotBits = 0;
-  g.compression = 1;
-  for (std::uint16_t line : {0, 4, 8}) g.lines.push_back({line, {{0x0063, {0xF0, 0xF0, 0x0F}}}});
-  s.graphics.push_back(g);
-  s.dots = {{0, 300, 0, 0}};
-  s.whiteFigure = 77;
-  return s;
-}
-
 class VqpStringTest : public ::testing::Test {
  protected:
   // Loads a job the print handle writes with these option fields.
@@ -108,7 +90,7 @@ TEST_F(VqpStringTest, PrintTimeShowsOnlyTheDecimalsItHas) {
     const char* shown;
   };
   for (const Case& c : {Case{10, "2.5"}, Case{12, "3"}, Case{11, "2.75"}}) {
-    pymtest::JobSpec spec = white_spec();
+    pymtest::JobSpec spec = white_job_spec();
     spec.ds[14] = static_cast<std::uint8_t>(c.base);
     auto job = built(spec);
     EXPECT_EQ(job->PrintTime(), text("IDS_EDIT_TIME") + c.shown) << c.base;
@@ -120,7 +102,7 @@ TEST_F(VqpStringTest, DateIsDayMonthYearWhateverTheLocale) {
   const QLocale previous;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   std::setlocale(LC_ALL, "en_US.UTF-8");
-  pymtest::JobSpec spec = white_spec();
+  pymtest::JobSpec spec = white_job_spec();
   const std::uint32_t stamp = 1594903936;  // 2020-07-16 12:52:16 UTC
   for (int i = 0; i < 4; ++i) spec.ds[2 + i] = static_cast<std::uint8_t>(stamp >> (8 * i));
   auto job = built(spec);
@@ -190,7 +172,7 @@ TEST(TextFormats, TranslatedIntegerFormatsReadOnlyTheirNumber) {
 }
 
 TEST_F(VqpStringTest, AJobWithoutPlatenHeightShowsItUnspecified) {
-  pymtest::JobSpec spec = white_spec();
+  pymtest::JobSpec spec = white_job_spec();
   auto plain = built(spec);
   EXPECT_EQ(plain->PlatenHeight(), text("IDS_EDIT_UNSPECIFY"));
 }

@@ -38,3 +38,31 @@ void write_job(const std::filesystem::path& path, std::initializer_list<pymtest:
 }
 
 }  // namespace viewertest
+
+
+namespace viewertest {
+
+pymtest::JobSpec white_job_spec(int layers, bool inked) {
+  pymtest::JobSpec s;
+  s.mode = 0x04;
+  s.platenWidth600 = 600;
+  s.platenHeight600 = 600;
+  for (int i = 0; i < layers; ++i) {
+    pymtest::GraphicSpec g;
+    g.start.withColour = 0;
+    g.start.whiteKind = 1;
+    g.start.dotBits = 0;
+    g.compression = 1;
+    for (std::uint16_t line : {0, 4, 8}) g.lines.push_back({line, {{0x0063, {0xF0, 0xF0, 0x0F}}}});
+    s.graphics.push_back(g);
+  }
+  if (inked) {
+    s.dots = {{0, 300, 0, 0}};
+    s.whiteFigure = 77;
+  }
+  return s;
+}
+
+std::string white_job_bytes(int layers, bool inked) { return pymtest::build_job(white_job_spec(layers, inked)); }
+
+}  // namespace viewertest

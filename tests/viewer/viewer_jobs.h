@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "support/job_builder.h"
 #include "support/option_builder.h"
 
 namespace viewertest {
@@ -19,5 +20,14 @@ void write_job(const std::filesystem::path& path, std::initializer_list<pymtest:
 
 // The ink sets by name, as the tests use them.
 inline constexpr long kColour = 0, kWhite = 1, kWhiteColour = 2, kBlack = 3;
+
+}  // namespace viewertest
+
+namespace viewertest {
+
+// A white job of the test builder with `layers` graphics on a one-inch platen;
+// `inked` false leaves every ink volume at 0.
+pymtest::JobSpec white_job_spec(int layers = 1, bool inked = true);
+std::string white_job_bytes(int layers = 1, bool inked = true);
 
 }  // namespace viewertest
