@@ -209,7 +209,7 @@ void Document::build() {
   labelLayer_->resize(135, 18);
   buttonLayer_ = new QComboBox(view_);
   buttonLayer_->setObjectName("buttonLayer");
-  buttonLayer_->resize(150, 26);
+  buttonLayer_->resize(145, 26);
   labelBackground_ = make_label(view_, "labelBackground");
   labelBackground_->resize(135, 18);
   colorBackground_ = new ColorWell(view_);
@@ -378,10 +378,11 @@ void Document::setScale() {
   const double height = view_->height();
   ScaleInput in;
   in.scroll = from_qt(scrollView_->geometry(), height);
-  const QWidget* port = scrollView_->viewport();
-  in.content = {double(port->x()), in.scroll.h - port->y() - port->height()};
   const double iw = imageView_->width(), ih = imageView_->height();
-  const double vw = std::min<double>(port->width(), iw), vh = std::min<double>(port->height(), ih);
+  const QSize port = imageView_->visiblePort();
+  // The viewport stands at the top left of the frameless scroll view.
+  in.content = {0, in.scroll.h - port.height()};
+  const double vw = port.width(), vh = port.height();
   const double top = scrollView_->verticalScrollBar()->value();
   in.visible = {double(scrollView_->horizontalScrollBar()->value()), ih - top - vh, vw, vh};
   in.image = {iw, ih};

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <cmath>
 
@@ -26,6 +27,20 @@ void MyImageView::setMagnification(double factor) {
   apply();
 }
 
+QSize MyImageView::visiblePort(QSize size) const {
+  if (!scrollArea_) return size;
+  const QSize most = scrollArea_->maximumViewportSize();
+  const int bar = scrollArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea_);
+  int w = most.width(), h = most.height();
+  bool across = size.width() > w, down = size.height() > h;
+  if (across) h -= bar;
+  if (down) w -= bar;
+  // One bar can make room short for the other.
+  if (!across && size.width() > w) h -= bar;
+  if (!down && size.height() > h) w -= bar;
+  return {std::max(0, std::min(w, size.width())), std::max(0, std::min(h, size.height()))};
+}
+
 void MyImageView::apply() {
   const QSize target(static_cast<int>(std::lround(imageSize_.width() * magnification_)),
                      static_cast<int>(std::lround(imageSize_.height() * magnification_)));
@@ -34,11 +49,11 @@ void MyImageView::apply() {
     update();
     return;
   }
-  const QSize port = scrollArea_->viewport()->size();
+  const QSize before = visiblePort();
   QScrollBar* h = scrollArea_->horizontalScrollBar();
   QScrollBar* v = scrollArea_->verticalScrollBar();
   const double fw = std::max(1, width()), fh = std::max(1, height());
-  const double vw = std::min<double>(port.width(), fw), vh = std::min<double>(port.height(), fh);
+  const double vw = before.width(), vh = before.height();
   const double centreX = h->value() + vw / 2, centreY = v->value() + vh / 2;
   resize(target);
   // Qt's scroll offsets run top-down; the centre-keeping formula reads the same that way.

@@ -22,6 +22,10 @@ class MyImageView : public QWidget {
   void setMagnification(double factor);
 
   void setScrollArea(QScrollArea* area) { scrollArea_ = area; }
+  // The part of the scroll view that shows the image at `size`, scroll bars taken off.
+  // Worked out rather than read, as a hidden window's viewport keeps its old size.
+  QSize visiblePort(QSize size) const;
+  QSize visiblePort() const { return visiblePort(this->size()); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

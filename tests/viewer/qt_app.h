@@ -5,11 +5,14 @@
 namespace viewertest {
 
 inline QApplication& app() {
+  // Widget tests draw offscreen, also when run outside CTest.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "viewer_test";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  return application;
+  // Kept to the end: destroyed among the other statics, it would outlive Qt's own.
+  static QApplication* application = new QApplication(argc, argv);
+  return *application;
 }
 
 }  // namespace viewertest
