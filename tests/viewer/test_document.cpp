@@ -133,13 +133,13 @@ TEST_F(DocumentTest, QuickColourChangesRenderTheFirstAndTheLastOnly) {
     if (entered++ == 0) released.wait();
   });
   well->setColor(Qt::red);
-  QTRY_COMPARE_WITH_TIMEOUT(entered.load(), 1, 10000);
+  ASSERT_TRUE(wait_for([&] { return entered.load() == 1; }));
   well->setColor(Qt::green);
   well->setColor(Qt::blue);
   // The two later requests find the render running and end.
-  QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 1, 10000);
+  ASSERT_TRUE(wait_for([] { return QThreadPool::globalInstance()->activeThreadCount() == 1; }));
   release.set_value();
-  QTRY_COMPARE_WITH_TIMEOUT(doc->backgroundRenders().size(), std::size_t(2), 10000);
+  ASSERT_TRUE(wait_for([&] { return doc->backgroundRenders().size() == 2; }));
   QThreadPool::globalInstance()->waitForDone();
   QCoreApplication::processEvents();
   EXPECT_EQ(doc->backgroundRenders(), (std::vector<QColor>{Qt::red, Qt::blue}));
