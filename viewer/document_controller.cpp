@@ -110,8 +110,11 @@ void DocumentController::openFileOutput(const std::string& name) {
   const ino_t inode = found.file.inode;
   auto doc = Document::temporary(std::move(found.file), folder_, this);
   if (!doc) {
-    show_alert(nullptr, pym::qt::text("IDS_ERR_VQP_DATA"));
+    // Removed before the alert waits for its click: meanwhile more events for the name
+    // would find it again.
+    ownChange(folder_, name);
     remove_checked(folderFd_->get(), name, device, inode);
+    show_alert(nullptr, pym::qt::text("IDS_ERR_VQP_DATA"));
   } else {
     Document* raw = doc.get();
     documents_.push_back(std::move(doc));
