@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTableView>
+#include <QTimer>
 #include <QTest>
 #include <QThreadPool>
 #include <QUrl>
@@ -170,6 +172,54 @@ TEST_F(DocumentTest, ZoomKeepsTheVisibleCentre) {
   EXPECT_TRUE(outlet<QLabel>(*doc, "labelZeroY")->isHidden());
   EXPECT_FALSE(outlet<QLabel>(*doc, "labelMinX")->isHidden());
   EXPECT_FALSE(outlet<QLabel>(*doc, "labelMaxX")->isHidden());
+}
+
+TEST_F(DocumentTest, LayerChoiceSetsTheViewChecks) {
+  auto doc = open_bytes(white_job_bytes(2));
+  auto* popup = outlet<QComboBox>(*doc, "buttonLayer");
+  auto* white = outlet<QCheckBox>(*doc, "checkWhite");
+  auto* special = outlet<QCheckBox>(*doc, "checkSpecial");
+  const int before = doc->renderCount();
+  popup->setCurrentIndex(0);
+  doc->changeLayer();
+  // A white layer shows its white, with no choice.
+  EXPECT_TRUE(white->isChecked());
+  EXPECT_FALSE(white->isEnabled());
+  EXPECT_FALSE(special->isEnabled());
+  EXPECT_EQ(doc->renderCount(), before + 1);
+
+  auto og = open({{"ink", kWhiteColour}, {"special", 1}});
+  auto* ogWhite = outlet<QCheckBox>(*og, "checkWhite");
+  auto* ogSpecial = outlet<QCheckBox>(*og, "checkSpecial");
+  outlet<QComboBox>(*og, "buttonLayer")->setCurrentIndex(0);
+  og->changeLayer();
+  EXPECT_FALSE(ogWhite->isChecked());
+  EXPECT_TRUE(ogWhite->isEnabled());
+  EXPECT_TRUE(ogSpecial->isEnabled());
+  // Showing white alone leaves no special inks to show.
+  ogWhite->click();
+  EXPECT_FALSE(ogSpecial->isEnabled());
+  ogWhite->click();
+  EXPECT_TRUE(ogSpecial->isEnabled());
+}
+
+TEST_F(DocumentTest, DetailsListEveryAttributeRow) {
+  auto doc = open({{"ink", kWhiteColour}});
+  auto* panel = outlet<QDialog>(*doc, "panelDetail");
+  auto* table = outlet<QTableView>(*doc, "tableStatus");
+  int rows = 0;
+  QString header;
+  QTimer::singleShot(0, panel, [&] {
+    rows = table->model()->rowCount();
+    header = table->model()->headerData(1, Qt::Horizontal).toString();
+    outlet<QPushButton>(*doc, "buttonClose")->click();
+  });
+  outlet<QPushButton>(*doc, "buttonDetail")->click();
+  EXPECT_EQ(rows, 38);
+  EXPECT_EQ(header, text("IDS_LIST_VAULE"));
+  EXPECT_FALSE(panel->isVisible());
+  // The panel keeps its width and takes the window's height.
+  EXPECT_EQ(panel->height(), doc->height());
 }
 
 TEST_F(DocumentTest, DropsOfJobFilesOnlyAreTaken) {

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QPushButton>
+
 #include <fstream>
 
 #include "cache_fixture.h"
@@ -32,6 +34,9 @@ TEST_F(SaveTest, SavingOverAFileReplacesItWithTheJob) {
   auto* doc = temporary();
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(doc->saveExtension(), "ovk6");
+  // A temporary job is saved, not sent.
+  EXPECT_TRUE(doc->findChild<QPushButton*>("buttonSend")->isHidden());
+  EXPECT_EQ(doc->findChild<QPushButton*>("buttonFile")->text(), text("IDS_BUTTON_SAVE"));
   const fs::path target = dir / "kept.ovk6";
   { std::ofstream(target) << "an older file"; }
   ASSERT_TRUE(doc->saveTo(QString::fromStdString(target.string())));
