@@ -125,10 +125,10 @@ std::unique_ptr<Document> Document::fromFile(const std::string& path, DocumentHo
   std::unique_ptr<Document> doc(new Document(host));
   doc->file_ = path;
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
-    doc->device_ = st.st_dev;
-    doc->inode_ = st.st_ino;
-  }
+  // A FIFO or a device would hold the reader (and the window) for ever.
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  doc->device_ = st.st_dev;
+  doc->inode_ = st.st_ino;
   if (!doc->readFromFile(path)) return nullptr;
   doc->build();
   return doc;

@@ -1,5 +1,7 @@
 // Document windows driven through their outlets: layer list, controls by ink set, status
 // list geometry, Send at zero ink, background renders, zoom and drops.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -220,6 +222,14 @@ TEST_F(DocumentTest, DetailsListEveryAttributeRow) {
   EXPECT_FALSE(panel->isVisible());
   // The panel keeps its width and takes the window's height.
   EXPECT_EQ(panel->height(), doc->height());
+}
+
+TEST_F(DocumentTest, OnlyRegularFilesThatAreJobsOpen) {
+  EXPECT_EQ(Document::fromFile((dir / "missing.ovk6").string(), nullptr), nullptr);
+  EXPECT_EQ(Document::fromFile(dir.write("text.ovk6", "not a job").string(), nullptr), nullptr);
+  const auto fifo = dir / "fifo.ovk6";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(Document::fromFile(fifo.string(), nullptr), nullptr);
 }
 
 TEST_F(DocumentTest, DropsOfJobFilesOnlyAreTaken) {
