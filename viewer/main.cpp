@@ -29,7 +29,11 @@ int main(int argc, char** argv) {
   pym::viewer::DocumentController* controller = nullptr;
   pym::viewer::ViewerBus bus([&controller](const QStringList& handed) {
     if (!controller) return;
-    for (const QString& path : handed) controller->openDocument(QFile::encodeName(path).toStdString());
+    for (const QString& path : handed) {
+      const std::string bytes = QFile::encodeName(path).toStdString();
+      if (!controller->openDocument(bytes))
+        std::fprintf(stderr, "PYM6SPFileViewer: %s: not a job file that can be shown\n", bytes.c_str());
+    }
   });
   switch (bus.claim(paths)) {
     case pym::viewer::ViewerBus::Start::HandedOver:
