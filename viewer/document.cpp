@@ -137,7 +137,6 @@ std::unique_ptr<Document> Document::fromFile(const std::string& path, DocumentHo
 std::unique_ptr<Document> Document::temporary(CheckedFile file, const std::string& folderPath,
                                               DocumentHost* host) {
   std::unique_ptr<Document> doc(new Document(host));
-  doc->folderPath_ = folderPath;
   doc->file_ = folderPath + file.name;
   doc->device_ = file.device;
   doc->inode_ = file.inode;
@@ -719,7 +718,8 @@ void Document::pushCancel() { close(); }
 void Document::closeEvent(QCloseEvent* event) {
   colorBackground_->closeChooser();
   if (temporary_ && !saved_) {
-    if (host_) host_->ownChange(folderPath_, temporary_->name);
+    // Not marked as an own change: a writer may reuse the name at once, and a removed
+    // name finds nothing anyway.
     remove_checked(temporary_->folder->get(), temporary_->name, temporary_->device, temporary_->inode);
   }
   temporary_.reset();

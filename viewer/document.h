@@ -127,7 +127,6 @@ class Document : public QWidget {
   DocumentHost* host_;
   std::string file_;
   std::optional<CheckedFile> temporary_;
-  std::string folderPath_;
   bool saved_ = false;
   dev_t device_ = 0;
   ino_t inode_ = 0;

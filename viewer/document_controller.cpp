@@ -112,7 +112,6 @@ void DocumentController::openFileOutput(const std::string& name) {
   if (!doc) {
     // Removed before the alert waits for its click: meanwhile more events for the name
     // would find it again.
-    ownChange(folder_, name);
     remove_checked(folderFd_->get(), name, device, inode);
     show_alert(nullptr, pym::qt::text("IDS_ERR_VQP_DATA"));
   } else {

@@ -134,3 +134,24 @@ TEST_F(CacheFolderTest, AFileSwappedAfterItsCheckIsNotDeleted) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace viewertest;
+
+TEST_F(CacheFolderTest, ANameUsedAgainRightAfterItsDocumentClosedOpensAgain) {
+  launch();
+  const fs::path job = put("1767225600.ovk6", 0644);
+  ::chmod(job.c_str(), 0777);
+  ASSERT_TRUE(wait_documents(1));
+  controller->documents().front()->close();
+  ASSERT_FALSE(fs::exists(job));
+  ASSERT_TRUE(wait_documents(0));
+  // The writers name jobs by the second: the next one may take the same name at once.
+  put(job.filename().string(), 0644);
+  ::chmod(job.c_str(), 0777);
+  ASSERT_TRUE(wait_documents(1));
+  EXPECT_NE(document_of(job), nullptr);
+}
+
+}  // namespace
