@@ -133,12 +133,6 @@ TEST_F(CacheFolderTest, AFileSwappedAfterItsCheckIsNotDeleted) {
   EXPECT_EQ(pymtest::read_file(job), "someone else's");
 }
 
-}  // namespace
-
-namespace {
-
-using namespace viewertest;
-
 TEST_F(CacheFolderTest, ANameUsedAgainRightAfterItsDocumentClosedOpensAgain) {
   launch();
   const fs::path job = put("1767225600.ovk6", 0644);
