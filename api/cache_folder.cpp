@@ -73,6 +73,8 @@ bool is_complete_job_file(unsigned mode) {
   return permissions == CACHE_JOB_MODE_COMPLETE || permissions == 0777;
 }
 
+int open_cache_folder(const std::string& folder) { return open_folder(folder); }
+
 std::string cache_root() {
   const char* setting = std::getenv(kCacheRootSetting);
   std::string root = setting && *setting ? setting : kDefaultCacheRoot;

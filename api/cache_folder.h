@@ -21,6 +21,9 @@ inline constexpr const char* kCacheRootSetting = "PYM6SP_CACHE_ROOT";
 std::string cache_root();
 // The cache folder of one model, "<root>com.tessary.<model>/" (model "pym6sp", "pym6", ...).
 std::string cache_folder(std::string_view model);
+// The folder's descriptor (O_DIRECTORY, never through a symbolic link), the folder made
+// as the writers make it when missing; -1 on failure.
+int open_cache_folder(const std::string& folder);
 
 // The folder itself, never through a symbolic link at its name; -1 when it cannot be
 // opened. A trailing "/" is allowed.

@@ -1,0 +1,22 @@
+#include "viewer/alerts.h"
+
+#include <QMessageBox>
+
+namespace pym::viewer {
+namespace {
+ScopedAlertCapture* capture = nullptr;
+}
+
+ScopedAlertCapture::ScopedAlertCapture() : previous_(capture) { capture = this; }
+ScopedAlertCapture::~ScopedAlertCapture() { capture = previous_; }
+
+void show_alert(QWidget* parent, const QString& message) {
+  if (capture) {
+    capture->messages_.append(message);
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, QString(), message, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+}  // namespace pym::viewer
