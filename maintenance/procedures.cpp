@@ -1,5 +1,6 @@
 #include "maintenance/procedures.h"
 
+#include "maintenance/MainPages.h"
 #include "maintenance/wizard/EmptyPages.h"
 #include "maintenance/wizard/wizard_codes.h"
 
@@ -19,7 +20,7 @@ PageSetRow Fresh() {
 PageSetTable procedureTable() {
   // One row per procedure; a procedure still without pages shows EmptyPages.
   return PageSetTable{
-      {kPageMain, PageSetRow{[](std::uint8_t) { return std::make_shared<EmptyPages>(); }, true}},
+      {kPageMain, PageSetRow{[](std::uint8_t) { return std::make_shared<MainPages>(); }, true}},
       {kPageVRate, Fresh<EmptyPages>()},
       {kPageColor, Fresh<EmptyPages>()},
       {kPageFire, Fresh<EmptyPages>()},

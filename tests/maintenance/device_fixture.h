@@ -18,7 +18,7 @@ inline pym::platform::PrintQueue SimQueue(const std::string& name, const std::st
   pym::platform::PrintQueue queue;
   queue.name = name;
   queue.options["device-uri"] = uri;
-  queue.options["printer-make-and-model"] = "Tessary ZR-PYM6SP";
+  queue.options["printer-make-and-model"] = "Tessary PYM-6 Extra Colors ORGR";
   return queue;
 }
 
