@@ -38,6 +38,7 @@ QLabel* WrappingLabel(QWidget* parent, const char* name) {
 MainPages::MainPages(QWidget* parent) : NSWizardPages(parent) {
   auto* step = new QWidget(this);
   auto* layout = new QVBoxLayout(step);
+  layout->setContentsMargins(0, 0, 0, 0);  // the window keeps the margins
   labelConnect_ = WrappingLabel(step, "labelConnect");
   layout->addWidget(labelConnect_);
 

@@ -33,6 +33,7 @@ void AppDelegate::buildWindow() {
   window_ = std::make_unique<QWidget>();
   window_->setObjectName(QStringLiteral("window"));
   if (!options_.windowTitleKey.isEmpty()) window_->setWindowTitle(pym::qt::text(options_.windowTitleKey));
+  window_->resize(options_.windowSize);
   auto* layout = new QVBoxLayout(window_.get());
 
   view_ = new QWidget(window_.get());

@@ -4,6 +4,7 @@
 // page set that the application's table creates for it.
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +38,7 @@ enum class ButtonStyle {
 
 struct AppOptions {
   QString windowTitleKey;
+  QSize windowSize{660, 700};
   ButtonStyle buttons = ButtonStyle::Each;
   WizardOptions wizard;
 };

@@ -48,7 +48,6 @@ class MaintenanceApp : public WithQtApp {
     options.wizard.terminate = [this] { ++terminated; };
     delegate = std::make_unique<pym::wizard::AppDelegate>(pym::maintenance::procedureTable(), options);
     delegate->applicationDidFinishLaunching();
-    delegate->window()->resize(640, 600);
     delegate->window()->show();
     settle();
   }

@@ -10,6 +10,7 @@
 
 #include "bidi/commands/command_catalogue.h"
 #include "maintenance/wizard/ZrBidiWrap.h"
+#include "maintenance/wizard/ZrPrinter.h"
 #include "maintenance/wizard/sheet_operations.h"
 #include "support/private_cupsd.h"
 #include "support/temp_dir.h"
@@ -116,6 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                     catalogue::UpdateCarriageRoundTripMisalignmentCorrection.requestId},
         PatternCase{"feed2", [](D d) { return d.sendCheckFeed2(); }, "PlatenFeeding2", -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CheckPatterns, ThePrintSystemsQueueIsOfferedAsANetworkPrinter) {
+  const PrinterList list = ZrPrinter::getList();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].first, kQueue);
+  EXPECT_EQ(list[0].second, 0x20000010u);
+}
 
 TEST_F(CheckPatterns, AMissingPatternIsASendingFailureShifted) {
   const int code = SheetOperations::current().sendCheckSameHead(1, false);  // "SameWhite" is not there
