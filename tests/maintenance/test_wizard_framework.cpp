@@ -352,8 +352,15 @@ TEST(FirmwareButtons, FinishTakesNextsPlace) {
     ++made;
     return std::make_shared<RecordingPages>(3, false);
   }};
+  struct FirmwareSheet : NSWizardSheet {
+    using NSWizardSheet::NSWizardSheet;
+  };
   AppOptions options;
   options.buttons = ButtonStyle::FinishReplacesNext;
+  options.wizard.errorKey = [](int code) { return code == -231 ? "IDS_ERR_SUPPORT" : "IDS_ERR_COMMUNICATION"; };
+  options.makeSheet = [](QWidget* view, std::function<void(int)> callback, WizardOptions wizard) {
+    return std::make_unique<FirmwareSheet>(view, std::move(callback), std::move(wizard));
+  };
   AppDelegate delegate(table, options);
   delegate.applicationDidFinishLaunching();
   delegate.window()->show();
@@ -369,6 +376,13 @@ TEST(FirmwareButtons, FinishTakesNextsPlace) {
   delegate.wizardCallback(kPageMain);
   delegate.wizardCallback(kPageMain);
   EXPECT_EQ(made, 3);  // no kept page set: a new one each time
+
+  EXPECT_NE(dynamic_cast<FirmwareSheet*>(delegate.sheet()), nullptr);
+  delegate.sheet()->showAlert(-231);
+  auto* alert = delegate.window()->findChild<QMessageBox*>("alert");
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->text(), "IDS_ERR_SUPPORT");
+  alert->close();
 }
 
 }  // namespace
