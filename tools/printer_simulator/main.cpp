@@ -36,12 +36,16 @@ int main(int argc, char** argv) {
     else if (flag == "--device-id") options.deviceId = value;
     else return usage();
   }
+  options.onRawJob = [](std::size_t index, const pym::simulator::RawJob& job) {
+    std::cout << "raw job " << index + 1 << ": " << job.size() << " bytes" << std::endl;
+  };
   try {
     std::signal(SIGINT, stop);
     std::signal(SIGTERM, stop);
     pym::simulator::PrinterSimulator printer(options);
     std::cout << "printer simulator on " << printer.address() << ": print port " << options.jobPort
-              << ", control port " << options.controlPort << ", SNMP host text " << printer.snmp_host() << std::endl;
+              << ", control port " << options.controlPort
+              << ", raw job port " << printer.raw_jobs().port() << ", SNMP host text " << printer.snmp_host() << std::endl;
     while (!stopping) pause();
   } catch (const std::exception& error) {
     std::cerr << "printer_simulator: " << error.what() << "\n";

@@ -138,6 +138,7 @@ PrinterSimulator::PrinterSimulator(SimulatorOptions options)
     break;
   }
   if (address_.empty()) throw std::runtime_error("printer simulator: no free loopback address");
+  raw_ = std::make_unique<RawJobPort>(address_, options_.rawPort, options_.reuseAddress, options_.onRawJob);
   // A refused port stays bound, so that no other simulator takes the address.
   sockets_->stop.reset(eventfd(0, EFD_CLOEXEC));
   if (options_.jobFault != JobFault::RefusedPort && listen(sockets_->job.get(), 8) == 0)

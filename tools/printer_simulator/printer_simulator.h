@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bidi/pym4_job.h"
+#include "tools/printer_simulator/raw_job_port.h"
 #include "tools/printer_simulator/reply_table.h"
 
 namespace pym::simulator {
@@ -42,6 +43,8 @@ struct SimulatorOptions {
   std::string address;  // empty: the first free address from 127.0.0.2 on
   std::uint16_t jobPort = 48000;
   std::uint16_t controlPort = 48001;
+  std::uint16_t rawPort = 9100;  // print jobs; one of the kernel's when it cannot be had
+  RawJobListener onRawJob;       // called as each raw job ends
   std::uint16_t snmpPort = 161;  // a free port instead when 161 cannot be bound (no root)
   bool reuseAddress = false;     // for a simulator started by hand, restarted at once
   std::string community = "public";
@@ -79,6 +82,7 @@ class PrinterSimulator {
   std::vector<ZrBidi::Pym4Job> received_jobs() const;
   std::vector<ControlRequestRecord> received_control_requests() const;
   std::size_t snmp_requests() const;
+  const RawJobPort& raw_jobs() const { return *raw_; }
 
  private:
   struct Sockets;
@@ -103,6 +107,7 @@ class PrinterSimulator {
   std::string address_;
   std::uint16_t snmpPort_ = 0;
   std::unique_ptr<Sockets> sockets_;
+  std::unique_ptr<RawJobPort> raw_;
   std::vector<std::thread> threads_;
 };
 
