@@ -9,7 +9,7 @@ target_link_libraries(pym_qt PUBLIC Qt6::Widgets)
 # pym_qt_texts(<target> <file.ts>...): compiles each table with lrelease -idbased and embeds
 # the results under :/texts, where pym::qt::install_texts finds them.
 function(pym_qt_texts target)
-  qt_add_lrelease(${target} TS_FILES ${ARGN} LRELEASE_OPTIONS -idbased
+  qt_add_lrelease(${target} TS_FILES ${ARGN} OPTIONS -idbased
     QM_FILES_OUTPUT_VARIABLE qm_files)
   qt_add_resources(${target} "${target}_texts" PREFIX /texts BASE ${CMAKE_CURRENT_BINARY_DIR}
     FILES ${qm_files})

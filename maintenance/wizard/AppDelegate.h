@@ -1,0 +1,85 @@
+#pragma once
+// The wizard window (content view, busy indicator, Close, Back, Next and Finish) and the
+// reaction to the page sets' callback: a mask enables buttons, a page-set code shows the
+// page set that the application's table creates for it.
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "maintenance/wizard/NSWizardSheet.h"
+
+class QPushButton;
+class QProgressBar;
+class QWidget;
+
+namespace pym::wizard {
+
+class NSWizardPages;
+
+// One row per page-set code of an application.
+struct PageSetRow {
+  std::function<std::shared_ptr<NSWizardPages>(std::uint8_t assign)> create;
+  // The page set is made once and shown again each time (the maintenance main page).
+  bool keep = false;
+  // The printer's IP address assignment is read first and handed to `create`; a failure
+  // is alerted and the current page set stays.
+  bool asksAssign = false;
+};
+using PageSetTable = std::map<int, PageSetRow>;
+
+enum class ButtonStyle {
+  Each,                // every bit enables its button
+  FinishReplacesNext,  // Finish shown in Next's place when bit 8 is set (firmware updater)
+};
+
+struct AppOptions {
+  QString windowTitleKey;
+  ButtonStyle buttons = ButtonStyle::Each;
+  WizardOptions wizard;
+};
+
+class AppDelegate : public QObject {
+  Q_OBJECT
+
+ public:
+  AppDelegate(PageSetTable table, AppOptions options);
+  ~AppDelegate() override;
+
+  // Builds the sheet, the kept page sets, and shows page set -1.
+  void applicationDidFinishLaunching();
+
+  void pushClose();
+  void pushBack();
+  void pushNext();
+  void pushFinish();
+
+  void wizardCallback(int value);
+  void setWizardPages(int code);
+  void setWizardButton(int mask);
+
+  QWidget* window() const { return window_.get(); }
+  QWidget* view() const { return view_; }
+  NSWizardSheet* sheet() const { return sheet_.get(); }
+  std::shared_ptr<NSWizardPages> kept(int code) const;
+
+ private:
+  void buildWindow();
+
+  PageSetTable table_;
+  AppOptions options_;
+  std::unique_ptr<QWidget> window_;
+  QWidget* view_ = nullptr;
+  QProgressBar* busyIndicator_ = nullptr;
+  QPushButton* btnClose_ = nullptr;
+  QPushButton* btnBack_ = nullptr;
+  QPushButton* btnNext_ = nullptr;
+  QPushButton* btnFinish_ = nullptr;
+  // Declared after the window: the sheet lets go of its page set before the window goes.
+  std::unique_ptr<NSWizardSheet> sheet_;
+  std::map<int, std::shared_ptr<NSWizardPages>> kept_;
+};
+
+}  // namespace pym::wizard

@@ -1,0 +1,49 @@
+#include "maintenance/wizard/control_text.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "platform/qt/texts.h"
+
+namespace pym::wizard {
+
+QString LocalizedText(const char* key1, const char* key2, const char* key3) {
+  QString joined = pym::qt::text(key1);
+  for (const char* key : {key2, key3})
+    if (key != nullptr) joined += QStringLiteral("\n\n") + pym::qt::text(key);
+  return joined;
+}
+
+static void Apply(QWidget* control, const QString& text) {
+  if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
+  else if (auto* field = qobject_cast<QLineEdit*>(control)) field->setText(text);
+  else if (auto* edit = qobject_cast<QTextEdit*>(control)) edit->setPlainText(text);
+  else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) plain->setPlainText(text);
+  else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);
+  else if (auto* group = qobject_cast<QGroupBox*>(control)) group->setTitle(text);
+  else if (control != nullptr) control->setWindowTitle(text);
+}
+
+void SetControlLocalizedText(QWidget* control, const char* key) { Apply(control, LocalizedText(key)); }
+
+void SetControlLocalizedText2(QWidget* control, const char* key1, const char* key2) {
+  Apply(control, LocalizedText(key1, key2));
+}
+
+void SetControlLocalizedText3(QWidget* control, const char* key1, const char* key2, const char* key3) {
+  Apply(control, LocalizedText(key1, key2, key3));
+}
+
+void SetImageViewResource(QLabel* imageView, const QString& name) {
+  if (imageView == nullptr) return;
+  QPixmap image(QStringLiteral(":/images/%1.png").arg(name));
+  if (image.isNull()) image.load(QStringLiteral(":/images/%1").arg(name));
+  imageView->setPixmap(image);
+}
+
+}  // namespace pym::wizard
