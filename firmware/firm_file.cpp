@@ -94,7 +94,8 @@ std::vector<Component> newer_components(std::span<const std::uint8_t> contents,
     if (file[slot] <= printer[slot]) continue;
     const std::uint32_t offset = word_at(contents, kSlots[slot].dataOffset);
     const std::uint32_t size = word_at(contents, kSlots[slot].sizeOffset);
-    if (!inside(offset, size, contents.size())) continue;
+    // A component of size 0 is absent; the printer takes no empty image.
+    if (size == 0 || !inside(offset, size, contents.size())) continue;
     components.push_back({kSlots[slot].kind, contents.subspan(offset, size)});
   }
   return components;

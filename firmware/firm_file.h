@@ -58,8 +58,8 @@ struct Component {
   std::uint8_t kind;
   std::span<const std::uint8_t> data;
 };
-// The components whose file version is above the printer's, in slot order; a component
-// that would reach past the file is left out (a checked file has none).
+// The components whose file version is above the printer's, in slot order; an absent one
+// (size 0) and one that would reach past the file (a checked file has none) are left out.
 std::vector<Component> newer_components(std::span<const std::uint8_t> contents,
                                         const Versions& file, const Versions& printer);
 

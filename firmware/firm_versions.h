@@ -10,16 +10,10 @@
 
 namespace pym::firmware {
 
+// In the order of the printer's version keys (main, three actuators, message, test print,
+// six heads, LCD).
 inline constexpr std::size_t kPrinterVersionCount = 13;
 using PrinterVersions = std::array<std::uint32_t, kPrinterVersionCount>;
-
-// The keys of the printer's version object, in the order of PrinterVersions.
-inline constexpr std::array<const char*, kPrinterVersionCount> kPrinterVersionKeys{
-    "main_pcb_firmware",       "actuator_pcb_firmware_1", "actuator_pcb_firmware_2",
-    "actuator_pcb_firmware_3", "message_data",            "test_print_data",
-    "head_firmware_color_a",   "head_firmware_color_b",   "head_firmware_white_a",
-    "head_firmware_white_b",   "head_firmware_special_a", "head_firmware_special_b",
-    "lcd_firmware"};
 
 // Every printer slot reads so in demo mode (0.01.0000).
 inline constexpr std::uint32_t kDemoVersion = 0x00010000;

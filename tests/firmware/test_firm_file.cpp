@@ -148,9 +148,9 @@ TEST(FirmwareVersions, ListsWhatIsUpdatedAndWhatStays) {
 TEST(FirmwareComponents, NewerOnesGoInSlotOrderWithTheirKindsAndBytes) {
   SyntheticFirmware firmware;
   firmware.versions = {5, 5, 5, 5, 5, 5};
-  firmware.sizes = {10, 20, 30, 40, 50, 60};
+  firmware.sizes = {10, 20, 30, 40, 0, 60};
   const Bytes bytes = firmware.build();
-  const Versions printer{5, 4, 5, 4, 5, 0};
+  const Versions printer{5, 4, 5, 4, 4, 0};  // the head is newer too, but absent
   const auto components = newer_components(bytes, file_versions(bytes), printer);
   ASSERT_EQ(components.size(), 3u);
   const std::size_t slots[] = {1, 3, 5};
