@@ -210,20 +210,29 @@ Stop MainPages::stopPage3() {
       },
       [this, folded](int code) {
         if (code == 0) FirmwareSheet::setPrinterVersions(*folded);
-        if (operation_error_key(code) != nullptr || code == kUnsupportedPrinter) {
+        if (code == kUnsupportedPrinter) {
           sheet()->showAlert(code);
           return false;
         }
-        if (const char* key = communication_error_key(code)) {
-          setFinishInfo(key, true);
-          return false;
-        }
+        if (!passed(code)) return false;
         if (!FirmwareSheet::checkFirmVersion()) {
           setFinishInfo("IDS_ALREADY400", false);
           return false;
         }
         return true;
       });
+}
+
+bool MainPages::passed(int code) {
+  if (operation_error_key(code) != nullptr) {
+    sheet()->showAlert(code);
+    return false;
+  }
+  if (const char* key = communication_error_key(code)) {
+    setFinishInfo(key, true);
+    return false;
+  }
+  return true;
 }
 
 void MainPages::startPage4() {
@@ -256,17 +265,7 @@ Stop MainPages::stopPage4() {
        printer = FirmwareSheet::printerVersions()](const SheetOperations& device) {
         return FirmwareSheet::updateFirm(device, contents, file, printer);
       },
-      [this](int code) {
-        if (operation_error_key(code) != nullptr) {
-          sheet()->showAlert(code);
-          return false;
-        }
-        if (const char* key = communication_error_key(code)) {
-          setFinishInfo(key, true);
-          return false;
-        }
-        return true;
-      });
+      [this](int code) { return passed(code); });
 }
 
 void MainPages::startPage5() { check5Confirm_->setChecked(false); }

@@ -41,6 +41,9 @@ class MainPages : public wizard::NSWizardPages {
   wizard::Stop stopPage3();
   wizard::Stop stopPage4();
   wizard::Stop stopPage5();
+  // Alerts an operation failure (the step can be tried again) or ends the run on the
+  // finish page for a communication failure; true when the code is neither.
+  bool passed(int code);
 
   QLabel* label1A_;
   QLineEdit* text1File_;
