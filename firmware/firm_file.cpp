@@ -1,0 +1,104 @@
+#include "firmware/firm_file.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "jobfile/byte_order.h"
+
+namespace pym::firmware {
+
+std::uint16_t crc16(std::span<const std::uint8_t> data) {
+  if (data.empty()) return 0;
+  std::uint16_t crc = 0xFFFF;
+  for (const std::uint8_t byte : data) {
+    crc ^= static_cast<std::uint16_t>(byte << 8);
+    for (int bit = 0; bit < 8; ++bit)
+      crc = static_cast<std::uint16_t>((crc & 0x8000) ? (crc << 1) ^ 0x1021 : crc << 1);
+  }
+  return static_cast<std::uint16_t>(crc ^ 0xFFFF);
+}
+
+std::uint16_t get_uint16(std::span<const std::uint8_t> data, std::size_t index) {
+  return 2 * index + 2 <= data.size() ? load_be16(data.data() + 2 * index) : 0;
+}
+
+std::uint32_t get_uint32(std::span<const std::uint8_t> data, std::size_t index) {
+  return 4 * index + 4 <= data.size() ? load_be32(data.data() + 4 * index) : 0;
+}
+
+static std::uint32_t word_at(std::span<const std::uint8_t> data, std::uint32_t offset) {
+  return get_uint32(data, offset / 4);
+}
+
+std::string version_text(std::uint32_t version) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%01X.%02X.%04X", (version >> 24) & 0xF, (version >> 16) & 0xFF,
+                version & 0xFFFF);
+  return text;
+}
+
+static bool read_whole(const std::string& path, std::vector<std::uint8_t>& contents) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+// Offsets and sizes are 32-bit words from the file: add them in 64 bits so none wraps.
+static bool inside(std::uint64_t offset, std::uint64_t length, std::size_t size) {
+  return offset + length <= size;
+}
+
+bool check_file(const std::string& path, std::vector<std::uint8_t>& contents) {
+  if (path.empty()) return false;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+  if (!read_whole(path, contents) || contents.size() < kMinimumSize) return false;
+  const std::span<const std::uint8_t> data(contents);
+
+  bool model = false;
+  for (const char* name : kModels) {
+    bool same = true;
+    for (std::size_t i = 0; i < 7; ++i)
+      same = same && static_cast<std::uint8_t>(~data[kModelOffset + i]) ==
+                         static_cast<std::uint8_t>(name[i]);
+    model = model || same;
+  }
+  if (!model || get_uint16(data, kFormatOffset / 2) != kFormat) return false;
+
+  const std::uint32_t start = word_at(data, kCrcStartOffset);
+  const std::uint32_t length = word_at(data, kCrcLengthOffset);
+  if (data.size() <= length || !inside(start, length, data.size())) return false;
+  // A component the update could send must not reach past the file; size 0 is absent.
+  for (const Slot& slot : kSlots) {
+    const std::uint32_t size = word_at(data, slot.sizeOffset);
+    if (size != 0 && !inside(word_at(data, slot.dataOffset), size, data.size())) return false;
+  }
+  return crc16(data.subspan(start, length)) == get_uint16(data, kCrcOffset / 2);
+}
+
+Versions file_versions(std::span<const std::uint8_t> contents) {
+  Versions versions{};
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot)
+    versions[slot] = word_at(contents, kSlots[slot].versionOffset);
+  return versions;
+}
+
+std::vector<Component> newer_components(std::span<const std::uint8_t> contents,
+                                        const Versions& file, const Versions& printer) {
+  std::vector<Component> components;
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    if (file[slot] <= printer[slot]) continue;
+    const std::uint32_t offset = word_at(contents, kSlots[slot].dataOffset);
+    const std::uint32_t size = word_at(contents, kSlots[slot].sizeOffset);
+    // A component of size 0 is absent; the printer takes no empty image.
+    if (size == 0 || !inside(offset, size, contents.size())) continue;
+    components.push_back({kSlots[slot].kind, contents.subspan(offset, size)});
+  }
+  return components;
+}
+
+}  // namespace pym::firmware

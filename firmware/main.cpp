@@ -1,0 +1,46 @@
+// FirmwareUpdater: checks a firmware file, sends the components newer than the printer's
+// and tells after the printer's restart whether the update took.
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <csignal>
+
+#include "firmware/firmware_app.h"
+#include "platform/qt/texts.h"
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void OnTerminate(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("FirmwareUpdater"));
+  pym::qt::install_texts(app, QStringLiteral("firmware"));
+  pym::wizard::AppDelegate delegate(pym::firmware::pageSetTable(), pym::firmware::appOptions());
+  delegate.applicationDidFinishLaunching();
+
+  // SIGTERM ends the event loop like quitting does; a firmware transfer that runs is
+  // still waited for below, so the printer never gets half an image from us.
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
+    struct sigaction action {};
+    action.sa_handler = OnTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+  }
+  delegate.window()->show();
+  const int status = QApplication::exec();
+  delegate.sheet()->waitUntilIdle();
+  return status;
+}
