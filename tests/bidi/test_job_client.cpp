@@ -207,7 +207,7 @@ TEST(JobClientUsb, ABusyPrinterIsUsbPortBusy) {
 TEST(JobClientUsb, AWriteStillFailingAfterThreeSecondsIsACommunicationError) {
   using namespace pymtest::usb;
   FakeDevice device = printer_device("MFG:Tessary;MDL:ZR-PYM6SP;", "S1");
-  device.bulkOutFailure = kPipeStalled;
+  device.bulkOutFailure = kTransactionTimeout;
   auto backend = std::make_shared<FakeBackend>(std::vector<FakeDevice>{device});
   PymJobClient client(std::make_unique<mac::UsbConnector>("V", "ZR-PYM6SP", "S1", backend));
   const auto start = std::chrono::steady_clock::now();

@@ -936,13 +936,17 @@ TEST(CInterfaceConnector, InterfaceOfNeitherKindIsUnknown) {
   EXPECT_TRUE(script->requests.empty());
 }
 
-TEST_F(CInterface, TextThatIsNotUtf8IsRefusedWhenWrittenAsJson) {
+// A printer text that is not UTF-8 must not cost the caller the whole status.
+TEST_F(CInterface, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
   Bytes identifiers(48, 0);
   identifiers[22] = 0xFF;
   Reply(catalogue::FetchIdentifiers, identifiers);
-  EXPECT_EQ(zrbidi_fetch_identifiers(printer, &err), nullptr);
-  EXPECT_EQ(err.code, -1);
-  EXPECT_STREQ(err.what, "Unexpected exception was thrown");
+  char* text = zrbidi_fetch_identifiers(printer, &err);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(err.code, 0);
+  EXPECT_NE(std::string_view(text).find("\xEF\xBF\xBD"), std::string_view::npos) << text;
+  EXPECT_EQ(std::string_view(text).find('\xFF'), std::string_view::npos);
+  zrbidi_free_string(text);
 }
 
 TEST_F(CInterface, PartsLogHeaderAloneAndARefusedHeader) {
