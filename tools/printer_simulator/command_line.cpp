@@ -49,10 +49,10 @@ constexpr std::array<FaultName<ReplyLayout>, 3> kLayouts{{
 constexpr std::array<std::string_view, kInkSupplies> kSupplies{"black", "yellow", "cyan", "magenta", "white12",
                                                                "white34"};
 
-constexpr std::array<std::string_view, 14> kValuedFlags{
+constexpr std::array<std::string_view, 15> kValuedFlags{
     "--address",     "--snmp-port", "--model",       "--device-id",     "--serial",     "--firmware-version",
     "--ink",         "--log-size",  "--result-code", "--layout",        "--job-fault",  "--control-fault",
-    "--trickle-ms",  "--flood-bytes"};
+    "--trickle-ms",  "--trickle-bytes", "--flood-bytes"};
 
 template <typename Fault, std::size_t N>
 std::optional<Fault> find_name(const std::array<FaultName<Fault>, N>& names, std::string_view name) {
@@ -130,7 +130,8 @@ std::string usage_text() {
          "  --control-fault NAME     control port: " +
          list_names(kControlFaults) +
          "\n"
-         "  --trickle-ms N           pause between the bytes of a trickle (default 100)\n"
+         "  --trickle-ms N           pause between the steps of a trickle (default 100)\n"
+         "  --trickle-bytes N        bytes sent at each step (default 1)\n"
          "  --flood-bytes N          bytes sent after a flood's header (default 64 MiB)\n"
          "  --help                   this text\n"
          "Numbers are decimal or 0x-hexadecimal.\n";
@@ -210,6 +211,10 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
       const auto interval = number<unsigned>(value);
       if (!interval || *interval > static_cast<unsigned>(std::numeric_limits<int>::max())) return bad();
       line.options.trickleInterval = std::chrono::milliseconds(*interval);
+    } else if (flag == "--trickle-bytes") {
+      const auto bytes = number<std::size_t>(value);
+      if (!bytes || *bytes == 0) return bad();
+      line.options.trickleBytes = *bytes;
     } else if (flag == "--flood-bytes") {
       const auto bytes = number<std::size_t>(value);
       if (!bytes) return bad();

@@ -286,12 +286,14 @@ bool PrinterSimulator::Pause(std::chrono::milliseconds interval) const {
 
 void PrinterSimulator::SendTrickling(int fd, const Bytes& bytes) const {
   std::chrono::milliseconds interval;
+  std::size_t step;
   {
     std::lock_guard guard(lock_);
     interval = options_.trickleInterval;
+    step = std::max<std::size_t>(options_.trickleBytes, 1);
   }
-  for (const std::uint8_t byte : bytes)
-    if (!send_all(fd, &byte, 1) || !Pause(interval)) return;
+  for (std::size_t at = 0; at < bytes.size(); at += step)
+    if (!send_all(fd, bytes.data() + at, std::min(step, bytes.size() - at)) || !Pause(interval)) return;
 }
 
 void PrinterSimulator::SendFlood(int fd, Bytes header) const {
@@ -302,8 +304,11 @@ void PrinterSimulator::SendFlood(int fd, Bytes header) const {
   }
   if (!send_all(fd, header)) return;
   const Bytes zeros(64 * 1024, 0);
-  for (std::size_t sent = 0; sent < limit; sent += zeros.size())
-    if (!send_all(fd, zeros.data(), std::min(zeros.size(), limit - sent))) return;
+  for (std::size_t sent = 0; sent < limit; sent += zeros.size()) {
+    const std::size_t step = std::min(zeros.size(), limit - sent);
+    if (!send_all(fd, zeros.data(), step)) return;
+    floodSent_ += step;
+  }
 }
 
 void PrinterSimulator::ServeJobs() {

@@ -63,6 +63,7 @@ struct SimulatorOptions {
   ControlFault controlFault = ControlFault::None;
   ReplyLayout layout = ReplyLayout::OneJob;
   std::chrono::milliseconds trickleInterval{100};
+  std::size_t trickleBytes = 1;  // sent at each step of a trickle
   std::size_t floodBytes = 64u << 20;  // then the connection closes
 };
 
@@ -99,6 +100,8 @@ class PrinterSimulator {
   std::vector<ZrBidi::Pym4Job> received_jobs() const;
   std::vector<ControlRequestRecord> received_control_requests() const;
   std::size_t snmp_requests() const;
+  // Bytes of flood the clients took before they hung up, over all connections.
+  std::size_t flood_bytes_sent() const { return floodSent_.load(); }
 
  private:
   struct Sockets;
@@ -123,6 +126,7 @@ class PrinterSimulator {
   std::vector<ZrBidi::Pym4Job> jobs_;
   std::vector<ControlRequestRecord> controlRequests_;
   std::size_t snmpRequests_ = 0;
+  mutable std::atomic<std::size_t> floodSent_{0};
 
   std::string address_;
   std::uint16_t snmpPort_ = 0;
