@@ -219,7 +219,7 @@ TEST_P(FaultMatrix, EndsWithItsCodeInTime) {
   options.jobFault = fault.job;
   options.controlFault = fault.control;
   options.trickleInterval = std::chrono::milliseconds(20);
-  options.floodBytes = 16u << 20;
+  options.floodBytes = 1u << 20;  // the memory a flood would cost is the Flood test's
   PrinterSimulator printer(options);
   zrbidi_error_tag err{-7, nullptr};
   zrbidi_printer_tag* handle = zrbidi_open_network_printer(printer.address().c_str(), &err);

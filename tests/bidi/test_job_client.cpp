@@ -213,6 +213,8 @@ TEST(JobClientUsb, AWriteStillFailingAfterThreeSecondsIsACommunicationError) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(CodeOf([&] { client.Request(TwoAnswerJob()); }), ErrorCode::CommunicationError);
   EXPECT_GE(SecondsSince(start), 3.0);
+  // The tries are spaced out instead of spinning on the device.
+  EXPECT_LT(backend->device(0).bulkOutCalls, 300);
   EXPECT_EQ(backend->device(0).bulkInCalls, 0);
 }
 
