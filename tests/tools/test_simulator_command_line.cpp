@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bidi/zrbidi.h"
 #include "tools/printer_simulator/command_line.h"
 
 using namespace pym::simulator;
@@ -117,4 +118,41 @@ TEST(SimulatorAnswers, ReachTheReplyTables) {
   EXPECT_EQ(partsLog.more[0].replyId, 0x70);
   EXPECT_EQ(partsLog.more[0].payload, partsLog.payload);
   EXPECT_EQ(std::string(partsLog.payload.begin() + 24, partsLog.payload.begin() + 33), "SHOP-0001");
+}
+
+// What the command line asks for is what the library reads from the running printer.
+TEST(SimulatorAnswers, AppliedToARunningPrinterReachTheLibrary) {
+  CommandLine line = Parse({"--serial", "SHOP-0001", "--ink", "cyan=4242", "--log-size", "100000",
+                            "--result-code", "0xA2=2"});
+  ASSERT_TRUE(line.error.empty()) << line.error;
+  line.options.address.clear();  // a free address of the test's own
+  PrinterSimulator printer(line.options);
+  apply_answers(printer, line.answers);
+  zrbidi_error_tag err{-7, nullptr};
+  zrbidi_printer_tag* handle = zrbidi_open_network_printer(printer.address().c_str(), &err);
+
+  char* serial = zrbidi_fetch_serial_number(handle, &err);
+  ASSERT_NE(serial, nullptr);
+  EXPECT_NE(std::string(serial).find("SHOP-0001"), std::string::npos) << serial;
+  zrbidi_free_string(serial);
+
+  char* ink = zrbidictrl_fetch_ink_cartridge_status(handle, &err);
+  ASSERT_NE(ink, nullptr);
+  EXPECT_NE(std::string(ink).find("4242"), std::string::npos) << ink;
+  zrbidi_free_string(ink);
+
+  std::size_t logged = 0;
+  zrbidi_fetch_log(
+      handle,
+      [](void* user, const uint8_t*, size_t length) {
+        *static_cast<std::size_t*>(user) += length;
+        return true;
+      },
+      &logged, &err);
+  EXPECT_EQ(err.code, 0);
+  EXPECT_EQ(logged, 100000u);
+
+  zrbidi_emulate_pressing_push_button(handle, 1, &err);
+  EXPECT_EQ(err.code, 2);
+  zrbidi_close_printer(handle);
 }
