@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "bidi/communications/usb_port.h"
 #include "bidi/error.h"
 #include "bidi/pym_job_client.h"
+#include "support/elapsed.h"
 #include "support/fake_usb_backend.h"
 
 using namespace ZrBidi;
@@ -24,6 +26,8 @@ using namespace pymtest::usb;
 namespace {
 
 constexpr char kPrinterId[] = "MFG:Tessary;MDL:ZR-PYM6SP;CMD:PYM4;";
+// An exchange deadline of 0.6 s; read once by the library at its first exchange.
+const bool kShortWaits = [] { return setenv("PYM_BIDI_READ_WAIT_MS", "200", 1) == 0; }();
 
 std::shared_ptr<FakeBackend> ScriptedUsb(std::vector<FakeDevice> devices) {
   return std::make_shared<FakeBackend>(std::move(devices));
@@ -127,4 +131,26 @@ TEST(UsbRead, NoReadStartsAfterTheDeadline) {
   EXPECT_THROW(port.Read(buffer.data(), buffer.size(), ok, std::chrono::steady_clock::now()),
                communications::TimeoutException);
   EXPECT_EQ(backend->device(0).bulkInCalls, 0);
+}
+
+// A printer that sends a byte every half second keeps every read alive; the exchange
+// still ends at its deadline.
+TEST(UsbTrickle, EndsAtTheExchangeDeadline) {
+  ASSERT_TRUE(kShortWaits);
+  auto backend = ScriptedUsb({printer_device(kPrinterId, "S1")});
+  for (int i = 0; i < 40; ++i) {
+    backend->device(0).bulkIn.push_back({kTransactionTimeout, {}, std::nullopt});
+    backend->device(0).bulkIn.push_back({kSuccess, {0}, std::nullopt});
+  }
+  PymJobClient client(std::make_unique<UsbConnector>("V", "ZR-PYM6SP", "S1", backend));
+  const commands::Pym4Command<commands::FetchIdentifiers> command{commands::FetchIdentifiers()};
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    client.Request(command.CreateRequest(7));
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_EQ(error.Code(), ErrorCode::Timeout);
+  }
+  EXPECT_LT(pymtest::SecondsSince(start), 3.0);  // 40 bytes would take 20 s
+  EXPECT_LT(backend->device(0).bulkInCalls, 20);
 }
