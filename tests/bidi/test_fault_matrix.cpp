@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,8 @@ std::vector<Case> Cases() {
       if (fault.port == operation.port) cases.push_back({&operation, &fault});
   return cases;
 }
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.operation->name << " with " << c.fault->name; }
 
 class FaultMatrix : public ::testing::TestWithParam<Case> {};
 

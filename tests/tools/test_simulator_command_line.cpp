@@ -2,6 +2,7 @@
 // what it cannot read is refused with a reason instead of starting a different printer.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ struct RefusedCase {
   std::vector<std::string> arguments;
   const char* reason;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.reason; }
 
 class SimulatorCommandLineRefuses : public ::testing::TestWithParam<RefusedCase> {};
 
