@@ -41,12 +41,9 @@ std::string queue_address(const platform::PrintQueue& queue) {
   const auto uri = queue.option("device-uri");
   if (!uri) return {};
   const platform::DeviceUri parts = platform::split_device_uri(*uri);
-  if (parts.scheme == "usb") return {};
-  std::string_view location = parts.netloc;
-  // A bare IPv6 literal loses its brackets; with a port it keeps them.
-  if (location.size() >= 2 && location.front() == '[' && location.back() == ']')
-    location = location.substr(1, location.size() - 2);
-  return std::string(location);
+  // The host alone: the printer is reached on its own ports, not the queue's.
+  if (!platform::is_network_scheme(parts.scheme)) return {};
+  return platform::authority_host(parts.netloc);
 }
 
 PYM_PRINTER_TYPE queue_type(const platform::PrintQueue& queue, std::string_view address) {

@@ -8,12 +8,18 @@
 
 #include "bidi/bidi.h"
 #include "bidi/error.h"
+#include "bidi/handle_registry.h"
 #include "bidi/network_control.h"
 #include "bidi/printer.h"
 #include "bidi/zrbidi.h"
 
 struct zrbidi_printer_tag {
-  explicit zrbidi_printer_tag(std::unique_ptr<ZrBidi::Printer> printer) : printer_(std::move(printer)) {}
+  explicit zrbidi_printer_tag(std::unique_ptr<ZrBidi::Printer> printer) : printer_(std::move(printer)) {
+    ZrBidi::cabi::RegisterHandle(this);
+  }
+  ~zrbidi_printer_tag() { ZrBidi::cabi::UnregisterHandle(this); }
+  zrbidi_printer_tag(const zrbidi_printer_tag&) = delete;
+  zrbidi_printer_tag& operator=(const zrbidi_printer_tag&) = delete;
 
   ZrBidi::Bidi bidi() const { return ZrBidi::Bidi(*printer_); }
   ZrBidi::NetworkControl network_control() const { return ZrBidi::NetworkControl(*printer_); }
@@ -57,7 +63,7 @@ void Guarded(zrbidi_error_tag* err, Operation&& op) noexcept {
 // The pattern of every function with a handle; op receives the handle.
 template <typename Result, typename Operation>
 Result WithPrinter(zrbidi_printer_tag* printer, zrbidi_error_tag* err, Result failure, Operation&& op) noexcept {
-  if (printer == nullptr) {
+  if (printer == nullptr || !IsLive(printer)) {
     SetError(err, static_cast<std::int32_t>(ErrorCode::InvalidArgument), "printer");
     return failure;
   }
@@ -66,7 +72,7 @@ Result WithPrinter(zrbidi_printer_tag* printer, zrbidi_error_tag* err, Result fa
 
 template <typename Operation>
 void WithPrinter(zrbidi_printer_tag* printer, zrbidi_error_tag* err, Operation&& op) noexcept {
-  if (printer == nullptr) {
+  if (printer == nullptr || !IsLive(printer)) {
     SetError(err, static_cast<std::int32_t>(ErrorCode::InvalidArgument), "printer");
     return;
   }

@@ -25,7 +25,7 @@ std::size_t WalkMatchingJob(std::uint32_t jobId, Source& in, OnCommand&& onComma
 template <typename Source>
 std::size_t WalkWithCommands(std::uint32_t jobId, Source& in, const CommandCallback& onCommand) {
   return WalkMatchingJob(jobId, in, [&](const CommandHeader& header, Source& source, bool matching) {
-    const Command command{header.id, ReadPayload(source, header.length)};
+    const Command command{header.id, ReadPayload(source, header.length, kMaxLogPiece)};
     if (matching) onCommand(command);
   });
 }
@@ -71,6 +71,7 @@ std::vector<Pym4Job> ParsePym4NetworkBidi(std::istream& in) {
   auto source = SourceOf(in);
   if (source.AtEnd()) ThrowIncorrectResponse();
   const std::uint32_t length = TraversePym4NetworkBidi(source);
+  if (length > kMaxCollectedReply) ThrowIncorrectResponse();
   Bytes job;
   if (CopyN(source, length, job) < length) ThrowIncorrectResponse();
   return ParsePym4Job(job);

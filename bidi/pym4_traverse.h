@@ -7,6 +7,7 @@
 #include "bidi/byte_order.h"
 #include "bidi/byte_source.h"
 #include "bidi/pym4_job.h"
+#include "bidi/reply_limits.h"
 
 namespace ZrBidi {
 
@@ -42,9 +43,11 @@ CommandHeader ParseCommandHeader(Source& in) {
   return CommandHeader{id, length};
 }
 
-// The payload of a command; a buffer cuts it at its end, a stream must hold all of it.
+// The payload of a command; a buffer cuts it at its end, a stream must hold all of it
+// and may announce no more than `limit` bytes.
 template <typename Source>
-Bytes ReadPayload(Source& in, std::uint32_t length) {
+Bytes ReadPayload(Source& in, std::uint32_t length, std::uint64_t limit = kMaxCollectedReply) {
+  if (Source::kStrict && length > limit) ThrowIncorrectResponse();
   Bytes payload;
   if (CopyN(in, length, payload) < length && Source::kStrict) ThrowIncorrectResponse();
   return payload;
@@ -81,10 +84,12 @@ JobEnd TraversePym4Job(Source& in, OnStart&& onStart, OnCommand&& onCommand) {
 template <typename Source>
 Pym4Job ParsePym4JobImpl(Source& in) {
   Pym4Job job;
+  std::uint64_t held = 0;  // all commands together stay within the limit
   job.end = TraversePym4Job(
       in, [&](const JobStart& start) { job.start = start; },
       [&](const CommandHeader& header, Source& source) {
-        job.commands.push_back(Command{header.id, ReadPayload(source, header.length)});
+        job.commands.push_back(Command{header.id, ReadPayload(source, header.length, kMaxCollectedReply - held)});
+        held += job.commands.back().payload.size();
       });
   return job;
 }

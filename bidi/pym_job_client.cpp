@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "bidi/communications/exchange_deadline.h"
 #include "bidi/communications/stream_buf.h"
 #include "bidi/communications/transport_exceptions.h"
 #include "bidi/error.h"
@@ -12,8 +13,21 @@ namespace {
 using communications::BasicInputStream;
 using communications::Stream;
 
+// Sending and then the search for the replies each get the exchange deadline, so a
+// printer that trickles bytes cannot hold the caller for longer.
 void Send(Stream& stream, const Bytes& bytes) {
+  stream.SetDeadline(communications::DeadlineFromNow());
   if (!stream.SendData(bytes.data(), bytes.size())) throw Error::CommunicationError();
+  stream.SetDeadline(communications::DeadlineFromNow());
+}
+
+// A log is long by nature: each of its pieces gets a deadline of its own.
+template <typename Callback>
+Callback RearmingAfterEach(Stream& stream, const Callback& callback) {
+  return [&stream, &callback](const auto&... piece) {
+    callback(piece...);
+    stream.SetDeadline(communications::DeadlineFromNow());
+  };
 }
 
 // Reads replies until the matching commands reach the request's count.
@@ -96,14 +110,16 @@ void PymJobClient::RequestViaUsb(const Pym4RequestJob& job, const CommandCallbac
   const std::unique_ptr<Stream> stream = connector_->OpenUsb();
   Send(*stream, job.Serialize());
   BasicInputStream<char> in(stream.get(), MaxPacketSize());
-  UntilAnswered(job, [&] { return WalkPym4Job(job.start.jobId, in, onCommand); });
+  const CommandCallback rearming = RearmingAfterEach(*stream, onCommand);
+  UntilAnswered(job, [&] { return WalkPym4Job(job.start.jobId, in, rearming); });
 }
 
 void PymJobClient::RequestViaUsb(const Pym4RequestJob& job, const PieceCallback& onPiece) {
   const std::unique_ptr<Stream> stream = connector_->OpenUsb();
   Send(*stream, job.Serialize());
   BasicInputStream<char> in(stream.get(), MaxPacketSize());
-  UntilAnswered(job, [&] { return WalkPym4Job(job.start.jobId, in, onPiece); });
+  const PieceCallback rearming = RearmingAfterEach(*stream, onPiece);
+  UntilAnswered(job, [&] { return WalkPym4Job(job.start.jobId, in, rearming); });
 }
 
 std::vector<Pym4Job> PymJobClient::RequestViaPym4NetworkBidi(const Pym4RequestJob& job) {
@@ -119,14 +135,16 @@ void PymJobClient::RequestViaPym4NetworkBidi(const Pym4RequestJob& job, const Co
   const std::unique_ptr<Stream> stream = connector_->OpenNetwork(kPrintPort);
   Send(*stream, SerializeAsPym4NetworkBidi(job.Serialize()));
   BasicInputStream<char> in(stream.get(), communications::kNetworkReceiveBuffer);
-  UntilAnswered(job, [&] { return WalkPym4NetworkBidi(job.start.jobId, in, onCommand); });
+  const CommandCallback rearming = RearmingAfterEach(*stream, onCommand);
+  UntilAnswered(job, [&] { return WalkPym4NetworkBidi(job.start.jobId, in, rearming); });
 }
 
 void PymJobClient::RequestViaPym4NetworkBidi(const Pym4RequestJob& job, const PieceCallback& onPiece) {
   const std::unique_ptr<Stream> stream = connector_->OpenNetwork(kPrintPort);
   Send(*stream, SerializeAsPym4NetworkBidi(job.Serialize()));
   BasicInputStream<char> in(stream.get(), communications::kNetworkReceiveBuffer);
-  UntilAnswered(job, [&] { return WalkPym4NetworkBidi(job.start.jobId, in, onPiece); });
+  const PieceCallback rearming = RearmingAfterEach(*stream, onPiece);
+  UntilAnswered(job, [&] { return WalkPym4NetworkBidi(job.start.jobId, in, rearming); });
 }
 
 }  // namespace ZrBidi

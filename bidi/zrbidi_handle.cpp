@@ -19,7 +19,9 @@ zrbidi_printer_tag* OpenHandle(const char* name, zrbidi_error_tag* err, PrinterF
     return nullptr;
   }
   return Guarded(err, static_cast<zrbidi_printer_tag*>(nullptr), [&] {
-    return std::make_unique<zrbidi_printer_tag>(makePrinter(std::string(name))).release();
+    zrbidi_printer_tag* handle = std::make_unique<zrbidi_printer_tag>(makePrinter(std::string(name))).release();
+    MarkOpened(handle);
+    return handle;
   });
 }
 
@@ -36,7 +38,10 @@ PYM_API zrbidi_printer_tag* zrbidi_open_network_printer(const char* address, zrb
   return OpenHandle(address, err, &SystemPrinter::FromNetworkAddress);
 }
 
-PYM_API void zrbidi_close_printer(zrbidi_printer_tag* printer) { std::unique_ptr<zrbidi_printer_tag> owned(printer); }
+// A handle closed before, or not made by zrbidi_open_*, is left alone.
+PYM_API void zrbidi_close_printer(zrbidi_printer_tag* printer) {
+  if (TakeOpened(printer)) std::unique_ptr<zrbidi_printer_tag> owned(printer);
+}
 
 PYM_API char* zrbidi_get_ieee1284_device_id(zrbidi_printer_tag* printer, zrbidi_error_tag* err) {
   return WithPrinter(printer, err, static_cast<char*>(nullptr), [](zrbidi_printer_tag& handle) {

@@ -48,6 +48,32 @@ DeviceUri split_device_uri(std::string_view uri) {
   return parts;
 }
 
+std::string authority_host(std::string_view netloc) {
+  const std::size_t at = netloc.rfind('@');
+  if (at != std::string_view::npos) netloc.remove_prefix(at + 1);
+  if (netloc.starts_with('[')) {
+    const std::size_t close = netloc.find(']');
+    return percent_decode(netloc.substr(1, close == std::string_view::npos ? netloc.size() - 1 : close - 1));
+  }
+  return percent_decode(netloc.substr(0, netloc.find(':')));
+}
+
+bool is_network_scheme(std::string_view scheme) {
+  for (std::string_view network : {"socket", "ipp", "ipps", "lpd", "dnssd", "http", "https"})
+    if (scheme == network) return true;
+  return false;
+}
+
+std::optional<std::string_view> query_value(std::string_view query, std::string_view key) {
+  while (!query.empty()) {
+    const std::string_view pair = take_until(query, "&");
+    if (!query.empty()) query.remove_prefix(1);
+    const std::size_t equals = pair.find('=');
+    if (pair.substr(0, equals) == key) return equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
+  }
+  return std::nullopt;
+}
+
 std::string percent_decode(std::string_view text) {
   std::string decoded;
   decoded.reserve(text.size());

@@ -18,6 +18,8 @@ inline constexpr Status kBadArgument = 0xE00002C2;
 inline constexpr Status kExclusiveAccess = 0xE00002C5;
 inline constexpr Status kNoDevice = 0xE00002C0;
 inline constexpr Status kNotPermitted = 0xE00002E2;
+inline constexpr Status kIoError = 0xE00002CA;
+inline constexpr Status kNotFound = 0xE00002F0;
 inline constexpr Status kUnderrun = 0xE00002E7;
 inline constexpr Status kOverrun = 0xE00002E8;
 inline constexpr Status kDeviceError = 0xE00002E9;
@@ -93,6 +95,12 @@ class Backend {
   // The devices present now; empty when USB cannot be used on this machine.
   virtual std::vector<std::unique_ptr<Device>> ListDevices() = 0;
 };
+
+// The device is gone or broken: trying again cannot help.
+inline bool IsPermanent(Status status) { return status == kNoDevice || status == kIoError || status == kNotFound; }
+
+// The libusb name of the error behind a status, for messages to the user.
+const char* StatusName(Status status);
 
 // libusb-1.0; a machine where it cannot start has no devices.
 std::shared_ptr<Backend> SystemBackend();

@@ -19,7 +19,25 @@ Status StatusOf(int code) {
     case LIBUSB_ERROR_INVALID_PARAM: return kBadArgument;
     case LIBUSB_ERROR_NO_DEVICE: return kNoDevice;
     case LIBUSB_ERROR_ACCESS: return kNotPermitted;
+    case LIBUSB_ERROR_IO: return kIoError;
+    case LIBUSB_ERROR_NOT_FOUND: return kNotFound;
     default: return kError;
+  }
+}
+
+int LibusbCodeOf(Status status) {
+  switch (status) {
+    case kSuccess: return LIBUSB_SUCCESS;
+    case kExclusiveAccess: return LIBUSB_ERROR_BUSY;
+    case kTransactionTimeout: return LIBUSB_ERROR_TIMEOUT;
+    case kPipeStalled: return LIBUSB_ERROR_PIPE;
+    case kOverrun: return LIBUSB_ERROR_OVERFLOW;
+    case kBadArgument: return LIBUSB_ERROR_INVALID_PARAM;
+    case kNoDevice: return LIBUSB_ERROR_NO_DEVICE;
+    case kNotPermitted: return LIBUSB_ERROR_ACCESS;
+    case kIoError: return LIBUSB_ERROR_IO;
+    case kNotFound: return LIBUSB_ERROR_NOT_FOUND;
+    default: return LIBUSB_ERROR_OTHER;
   }
 }
 
@@ -158,6 +176,8 @@ class LibusbBackend final : public Backend {
 };
 
 }  // namespace
+
+const char* StatusName(Status status) { return libusb_error_name(LibusbCodeOf(status)); }
 
 std::shared_ptr<Backend> SystemBackend() { return std::make_shared<LibusbBackend>(); }
 

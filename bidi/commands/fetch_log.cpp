@@ -50,10 +50,7 @@ void FetchLogResponseParser::OnCommand(const Command& command) {
 }
 
 void FetchLogResponseParser::Hold(const FetchLogResponse& piece) {
-  const auto after = std::find_if(held_.begin(), held_.end(), [&](const HeldPiece& held) {
-    return held.sequenceNumber > piece.sequenceNumber;
-  });
-  held_.insert(after, HeldPiece{piece.sequenceNumber, piece.lastFlag != 0, Bytes(piece.data.begin(), piece.data.end())});
+  held_.emplace(piece.sequenceNumber, HeldPiece{piece.lastFlag != 0, Bytes(piece.data.begin(), piece.data.end())});
 }
 
 bool FetchLogResponseParser::Consume(ByteRef data, bool last) {
@@ -64,9 +61,9 @@ bool FetchLogResponseParser::Consume(ByteRef data, bool last) {
 
 // A held piece numbered below the count (a duplicate) stays first and blocks the drain.
 void FetchLogResponseParser::DrainHeld() {
-  while (!held_.empty() && held_.front().sequenceNumber == nextSequenceNumber_) {
-    HeldPiece piece = std::move(held_.front());
-    held_.pop_front();
+  while (!held_.empty() && held_.begin()->first == nextSequenceNumber_) {
+    HeldPiece piece = std::move(held_.begin()->second);
+    held_.erase(held_.begin());
     if (Consume(ByteRef(piece.data), piece.last)) {
       complete_ = true;
       return;

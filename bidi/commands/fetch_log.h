@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <list>
+#include <map>
 
 #include "bidi/pym4_job.h"
 #include "bidi/sequence_ref.h"
@@ -42,7 +42,6 @@ class FetchLogResponseParser {
 
  private:
   struct HeldPiece {
-    std::uint32_t sequenceNumber;
     bool last;
     Bytes data;
   };
@@ -54,7 +53,8 @@ class FetchLogResponseParser {
 
   LogSink sink_;
   std::uint64_t nextSequenceNumber_ = 0;
-  std::list<HeldPiece> held_;  // ascending numbers, equal numbers in arrival order
+  // By number; a multimap inserts an equal number after those already held.
+  std::multimap<std::uint32_t, HeldPiece> held_;
   bool complete_ = false;
   bool stopped_ = false;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,13 @@ class Stream {
   // Waits for data and reads at most buffer.size() bytes to its start, never resizing it;
   // ok is false when nothing could be read. May throw the transport exceptions.
   virtual std::size_t RecieveData(std::vector<std::uint8_t>& buffer, bool& ok) = 0;
+
+  // Waits of reads and writes end here at the latest (TimeoutException); none by default.
+  void SetDeadline(std::chrono::steady_clock::time_point deadline) { deadline_ = deadline; }
+  std::chrono::steady_clock::time_point Deadline() const { return deadline_; }
+
+ private:
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
 };
 
 inline constexpr int kUsbInterface = 0;

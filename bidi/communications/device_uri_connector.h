@@ -8,9 +8,10 @@
 
 namespace ZrBidi::mac {
 
-// "usb": the USB printer of vendor = net location, model = path and serial = the query
-// after its first seven characters ("serial="), up to its first "&", each
-// percent-decoded. Any other scheme: the network printer at the net location as written.
+// "usb": the USB printer of vendor = net location, model = path and serial = the value
+// of the query's "serial" key (empty: any), each percent-decoded. A network scheme
+// (socket, ipp, ipps, lpd, dnssd, http, https): the printer at the host of the net
+// location. Any other device (file:, a local back end) is Error UnsupportedPrinter.
 std::unique_ptr<communications::Connector> ConnectorForDeviceUri(
     std::string_view uri, std::shared_ptr<pym::platform::usb::Backend> usbBackend = nullptr);
 

@@ -10,10 +10,12 @@ namespace ZrBidi::mac {
 
 NetworkStream::NetworkStream(std::string_view host, std::uint16_t port) : port_(host, port) {}
 
-bool NetworkStream::SendData(const std::uint8_t* data, std::size_t length) { return port_.Write(data, length); }
+bool NetworkStream::SendData(const std::uint8_t* data, std::size_t length) {
+  return port_.Write(data, length, Deadline());
+}
 
 std::size_t NetworkStream::RecieveData(std::vector<std::uint8_t>& buffer, bool& ok) {
-  return port_.Read(buffer.data(), buffer.size(), ok);
+  return port_.Read(buffer.data(), buffer.size(), ok, Deadline());
 }
 
 std::string SnmpCommunity() {

@@ -11,14 +11,13 @@
 #include <string>
 #include <thread>
 
+#include "bidi/communications/exchange_deadline.h"
 #include "bidi/communications/transport_exceptions.h"
 
 namespace ZrBidi::mac {
 namespace {
 
 constexpr int kWriteWaitSteps = 100;   // of 1 ms
-constexpr int kReadWaitMs = 10000;
-constexpr int kStalledSendWaitMs = 10000;
 
 int Connect(std::string_view host, std::uint16_t port) {
   addrinfo hints{};
@@ -51,10 +50,13 @@ bool ReadyToWrite(int fd) {
   return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
 }
 
-bool WaitFor(int fd, short events, int timeoutMs) {
+// Waits a read wait for the events, never past the deadline.
+bool WaitFor(int fd, short events, NetworkPort::TimePoint deadline) {
   pollfd entry{fd, events, 0};
   for (;;) {
-    const int result = poll(&entry, 1, timeoutMs);
+    const auto wait = communications::WaitBefore(deadline, communications::ReadWait());
+    if (wait.count() == 0) return false;
+    const int result = poll(&entry, 1, static_cast<int>(wait.count()));
     if (result < 0 && errno == EINTR) continue;
     return result == 1;
   }
@@ -77,7 +79,7 @@ NetworkPort::~NetworkPort() = default;
 NetworkPort::NetworkPort(NetworkPort&&) noexcept = default;
 NetworkPort& NetworkPort::operator=(NetworkPort&&) noexcept = default;
 
-bool NetworkPort::Write(const std::uint8_t* data, std::size_t length) {
+bool NetworkPort::Write(const std::uint8_t* data, std::size_t length, TimePoint deadline) {
   const int fd = impl_->fd;
   bool ready = ReadyToWrite(fd);
   for (int step = 0; !ready && step < kWriteWaitSteps; ++step) {
@@ -95,7 +97,7 @@ bool NetworkPort::Write(const std::uint8_t* data, std::size_t length) {
       continue;
     } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       // A full send buffer is no failure: wait until the printer takes more.
-      if (!WaitFor(fd, POLLOUT, kStalledSendWaitMs)) return false;
+      if (!WaitFor(fd, POLLOUT, deadline)) return false;
     } else {
       return false;
     }
@@ -103,9 +105,9 @@ bool NetworkPort::Write(const std::uint8_t* data, std::size_t length) {
   return true;
 }
 
-std::size_t NetworkPort::Read(std::uint8_t* data, std::size_t length, bool& ok) {
+std::size_t NetworkPort::Read(std::uint8_t* data, std::size_t length, bool& ok, TimePoint deadline) {
   const int fd = impl_->fd;
-  if (fd < 0 || !WaitFor(fd, POLLIN, kReadWaitMs)) throw communications::TimeoutException("Timeout: no data to read.");
+  if (fd < 0 || !WaitFor(fd, POLLIN, deadline)) throw communications::TimeoutException("Timeout: no data to read.");
   for (;;) {
     const ssize_t count = recv(fd, data, length, 0);
     if (count < 0 && errno == EINTR) continue;

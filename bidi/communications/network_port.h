@@ -1,5 +1,6 @@
 #pragma once
 // One TCP connection to a printer, over a non-blocking POSIX socket.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,12 +19,16 @@ class NetworkPort {
   NetworkPort(const NetworkPort&) = delete;
   NetworkPort& operator=(const NetworkPort&) = delete;
 
+  using TimePoint = std::chrono::steady_clock::time_point;
+
   // Waits about 100 ms for the socket to take data (TimeoutException "Timeout: not
-  // ready to write." otherwise), then sends until all is sent; false when cut short.
-  bool Write(const std::uint8_t* data, std::size_t length);
-  // Waits about 10 s for data (TimeoutException "Timeout: no data to read."), then one
-  // read; ok is false and 0 returned when the peer closed or the read failed.
-  std::size_t Read(std::uint8_t* data, std::size_t length, bool& ok);
+  // ready to write." otherwise), then sends until all is sent; false when cut short,
+  // or when the printer takes nothing for a read wait or until the deadline.
+  bool Write(const std::uint8_t* data, std::size_t length, TimePoint deadline = TimePoint::max());
+  // Waits about 10 s for data, never past the deadline (TimeoutException "Timeout: no
+  // data to read."), then one read; ok is false and 0 returned when the peer closed or
+  // the read failed.
+  std::size_t Read(std::uint8_t* data, std::size_t length, bool& ok, TimePoint deadline = TimePoint::max());
 
  private:
   struct Impl;

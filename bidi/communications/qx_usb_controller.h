@@ -23,6 +23,21 @@ class QXUSBController {
   QXUSBController(const QXUSBController&) = delete;
   QXUSBController& operator=(const QXUSBController&) = delete;
 
+  // A controller that opens the first device of that vendor id (or location id) with a
+  // vendor-specific interface 2; valid when it did. No printer path uses these.
+  static std::unique_ptr<QXUSBController> initScannerWithVendorID(std::shared_ptr<usb::Backend> backend,
+                                                                  std::uint16_t vendorId);
+  static std::unique_ptr<QXUSBController> initScannerWithLocationID(std::shared_ptr<usb::Backend> backend,
+                                                                    std::uint32_t locationId);
+
+  // The base device search: 0 with an interface open, else kNoDeviceOpened.
+  usb::Status openUSBDevice();
+  // The device name the base search keeps: the device ID's MFG and MDL joined by a space.
+  static std::optional<std::string> requestDeviceName(usb::DeviceHandle& device);
+  // Clears both directions' bulk pipes, then the interrupt IN pipe when there is one:
+  // what aborting and resetting the pipes comes to for synchronous transfers.
+  void abortAndResetPipes();
+
   // Pipes 1 to m_numPipes of the open interface: the first bulk IN, bulk OUT and
   // interrupt IN pipes are recorded; a pipe that cannot be examined closes the interface.
   void dealWithPipes();
@@ -56,7 +71,15 @@ class QXUSBController {
   };
 
   usb::Status Transfer(std::uint8_t pipe, std::uint8_t* buffer, std::uint32_t& size, unsigned timeoutMs);
+  // Releases the interface and closes the device; ...Only keeps the device open.
   void ForgetInterface();
+  void ForgetInterfaceOnly();
+
+ private:
+  usb::Status dealWithDevice(usb::Device& device);
+  usb::Status dealWithInterface(const usb::InterfaceSetting& setting, const usb::DeviceDescription& description);
+
+ protected:
 
   std::shared_ptr<usb::Backend> backend_;
   std::unique_ptr<usb::DeviceHandle> device_;

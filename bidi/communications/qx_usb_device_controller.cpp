@@ -15,8 +15,25 @@ constexpr std::uint16_t kExcludedVendor = 0x05AC;
 constexpr std::uint8_t kPrinterInterface = 0;
 constexpr unsigned kBulkReadTimeoutMs = 250;
 constexpr auto kWriteRetryLimit = std::chrono::seconds(3);
+constexpr auto kWriteRetryPause = std::chrono::milliseconds(20);
 constexpr std::uint32_t kAccumulatingReadUnit = 512;
 constexpr auto kAccumulatingReadPause = std::chrono::milliseconds(100);
+
+// Interface 0 with a bulk pipe each way: what the printer path needs. Hubs, keyboards
+// and the like that cannot be opened are no news to the user.
+bool CouldBePrinter(const usb::DeviceDescription& description) {
+  for (const usb::InterfaceSetting& setting : description.interfaces) {
+    if (setting.number != kPrinterInterface) continue;
+    bool in = false;
+    bool out = false;
+    for (const usb::Endpoint& pipe : setting.endpoints) {
+      if (pipe.transferType != usb::kTransferBulk) continue;
+      (pipe.IsIn() ? in : out) = true;
+    }
+    if (in && out) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -32,6 +49,7 @@ QXUSBDeviceController::QXUSBDeviceController(std::shared_ptr<usb::Backend> backe
 
 usb::Status QXUSBDeviceController::openUSBDevice() {
   clearCancelPipe();
+  openFailures_.clear();
   if (!backend_) return kNoDeviceOpened;
   bool busy = false;
   for (const auto& device : backend_->ListDevices()) {
@@ -69,7 +87,10 @@ usb::Status QXUSBDeviceController::dealWithDevice(usb::Device& device) {
   if (m_locationID && *m_locationID != description.locationId) return usb::kSuccess;
 
   std::unique_ptr<usb::DeviceHandle> handle;
-  if (device.Open(handle) != usb::kSuccess || !handle) return usb::kSuccess;
+  const usb::Status opened = device.Open(handle);
+  if (opened != usb::kSuccess && CouldBePrinter(description))
+    openFailures_.push_back({description.vendorId, description.productId, opened});
+  if (opened != usb::kSuccess || !handle) return usb::kSuccess;
   device_ = std::move(handle);
 
   const std::optional<std::string> deviceId = RequestDeviceId(*device_);
@@ -126,7 +147,10 @@ void QXUSBDeviceController::SelectAlternateSettingZero() {
 usb::Status QXUSBDeviceController::ClaimPrinterInterface(const usb::InterfaceSetting& setting) {
   const usb::Status claimed = device_->ClaimInterface(setting.number);
   if (claimed == usb::kExclusiveAccess) return claimed;
-  if (claimed != usb::kSuccess) return usb::kSuccess;
+  if (claimed != usb::kSuccess) {
+    openFailures_.push_back({m_vendorID.value_or(0), m_productID.value_or(0), claimed});
+    return usb::kSuccess;
+  }
   if (setting.alternate != 0 && device_->SetAlternateSetting(setting.number, setting.alternate) != usb::kSuccess) {
     device_->ReleaseInterface(setting.number);
     return usb::kSuccess;
@@ -171,8 +195,12 @@ usb::Status QXUSBDeviceController::writePipeWithBuffer(const std::uint8_t* buffe
     sent += std::min(written, size - sent);
     if (status == usb::kSuccess && sent == size) return usb::kSuccess;
     if (status == usb::kSuccess && written > 0) continue;  // a short transfer: the rest follows
+    // A gone or broken device stays so: only a busy or slow one is worth another try.
+    if (status != usb::kSuccess && status != usb::kTransactionTimeout && status != usb::kExclusiveAccess)
+      return status;
     if (didCanceled()) return status == usb::kSuccess ? usb::kError : status;
     if (Clock::now() - start > kWriteRetryLimit) return usb::kBadArgument;
+    std::this_thread::sleep_for(kWriteRetryPause);
   }
 }
 

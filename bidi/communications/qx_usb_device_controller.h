@@ -22,8 +22,9 @@ class QXUSBDeviceController : public QXUSBController {
   usb::Status openUSBDevice();
   void closeUSBDevice();
 
-  // Sends all bytes: after a failed or partial transfer only the rest is sent again,
-  // until done, cancelled (that status) or more than 3 s have passed (kBadArgument).
+  // Sends all bytes: after a time-out, a busy answer or a partial transfer only the rest
+  // is sent again, a short pause apart, until done, cancelled (that status) or more
+  // than 3 s have passed (kBadArgument). Any other failure ends it at once with its status.
   usb::Status writePipeWithBuffer(const std::uint8_t* buffer, std::uint32_t size, unsigned noDataTimeout,
                                   unsigned completionTimeout);
   // One bulk IN read of 250 ms; a time-out that brought bytes returns them as success.
@@ -37,6 +38,15 @@ class QXUSBDeviceController : public QXUSBController {
   bool didCanceled() const { return mCancel != 0; }
 
   const std::optional<std::string>& IEEE1284DeviceID() const { return mIEEE1284DeviceID; }
+
+  // A device that could be the printer but could not be opened, or its interface 0 not
+  // claimed, at the last openUSBDevice.
+  struct OpenFailure {
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    usb::Status status = usb::kSuccess;
+  };
+  const std::vector<OpenFailure>& openFailures() const { return openFailures_; }
   const std::vector<std::string>& deviceCMD() const { return mDeviceCMD; }
 
  private:
@@ -49,6 +59,7 @@ class QXUSBDeviceController : public QXUSBController {
   std::optional<std::string> mIEEE1284DeviceID;
   std::vector<std::string> mDeviceCMD;  // its setter keeps nothing, so it stays empty
   std::atomic<int> mCancel{0};
+  std::vector<OpenFailure> openFailures_;
 };
 
 }  // namespace ZrBidi::mac

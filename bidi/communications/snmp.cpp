@@ -23,10 +23,13 @@ constexpr std::size_t kMaxSubIdentifiers = 128;
 void StartOnce() {
   static std::once_flag started;
   std::call_once(started, [] {
-    // No configuration files or MIB modules: numeric identifiers need none.
+    // No configuration files or MIB modules: numeric identifiers need none. The MIB
+    // search path is set through net-snmp's own store, never the environment, which
+    // other threads may be reading.
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_READ_CONFIGS, 1);
     netsnmp_ds_set_int(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_MIB_WARNINGS, 0);
-    setenv("MIBS", "", 0);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_MIB_ERRORS, 0);
+    netsnmp_set_mib_directory("");
     init_snmp("zrbidi");
   });
 }

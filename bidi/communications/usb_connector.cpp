@@ -12,7 +12,7 @@ UsbStream::UsbStream(std::string_view vendor, std::string_view model, std::strin
 bool UsbStream::SendData(const std::uint8_t* data, std::size_t length) { return port_.Write(data, length); }
 
 std::size_t UsbStream::RecieveData(std::vector<std::uint8_t>& buffer, bool& ok) {
-  return port_.Read(buffer.data(), buffer.size(), ok);
+  return port_.Read(buffer.data(), buffer.size(), ok, Deadline());
 }
 
 UsbConnector::UsbConnector(std::string_view vendor, std::string_view model, std::string_view serial,

@@ -88,6 +88,26 @@ std::optional<std::string> RequestDeviceId(usb::DeviceHandle& device) {
   return DeviceIdText(std::span(reply).first(std::min(transferred, reply.size())));
 }
 
+std::string BaseDeviceIdText(std::span<const std::uint8_t> reply) {
+  constexpr std::size_t kTextStart = 2;
+  constexpr std::size_t kLongest = 255;
+  if (reply.size() <= kTextStart) return {};
+  const std::size_t cut = reply[1] < 0x80 ? reply[1] : kLongest;
+  const auto first = reply.begin() + kTextStart;
+  const auto last = reply.begin() + static_cast<std::ptrdiff_t>(std::max(std::min(cut, reply.size()), kTextStart));
+  // A zero-terminated text: it also ends at its first zero byte.
+  return std::string(first, std::find(first, last, std::uint8_t{0}));
+}
+
+std::optional<std::string> RequestBaseDeviceId(usb::DeviceHandle& device) {
+  std::array<std::uint8_t, kDeviceIdReplySize> reply{};
+  std::size_t transferred = 0;
+  const usb::ControlSetup setup{0xA1, 0x00, 0, 0};
+  if (device.Control(setup, reply, transferred, kControlTimeoutMs) != usb::kSuccess) return std::nullopt;
+  // The whole 256-byte buffer is read, as zeros where the reply stopped.
+  return BaseDeviceIdText(reply);
+}
+
 DeviceIdFields dictionaryWithString(std::string_view text, std::string_view separator,
                                     std::string_view keyValueSeparator) {
   DeviceIdFields fields;

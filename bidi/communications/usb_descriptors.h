@@ -34,6 +34,12 @@ std::string DeviceIdText(std::span<const std::uint8_t> reply);
 // GET_DEVICE_ID on the default pipe; none when the request fails.
 std::optional<std::string> RequestDeviceId(usb::DeviceHandle& device);
 
+// The base controller's reading of the same reply: the text from offset 2 is cut at the
+// offset the second length byte gives when it is below 0x80, else at offset 255, at its
+// first zero byte, or where the reply ends; the first length byte is not looked at.
+std::string BaseDeviceIdText(std::span<const std::uint8_t> reply);
+std::optional<std::string> RequestBaseDeviceId(usb::DeviceHandle& device);
+
 // Splits "K:V;K:V" into pairs: parts without the key/value separator are skipped,
 // pieces after the second are ignored, a later key replaces an earlier one.
 using DeviceIdFields = std::map<std::string, std::string, std::less<>>;

@@ -4,6 +4,7 @@
 
 #include "bidi/byte_order.h"
 #include "bidi/byte_source.h"
+#include "bidi/reply_limits.h"
 
 namespace ZrBidi::control {
 
@@ -32,6 +33,7 @@ Response ParseResponse(Source& in) {
   const FrameHeader header = ParseCommand(in);
   Response response{header.identifier, {}};
   if constexpr (Source::kStrict) {
+    if (header.length > kMaxCollectedReply) ThrowIncorrectResponse();
     if (CopyN(in, header.length, response.payload) < header.length) ThrowIncorrectResponse();
   } else {
     if (header.length > kMaxBufferedPayload) ThrowIncorrectResponse();

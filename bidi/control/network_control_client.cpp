@@ -1,5 +1,6 @@
 #include "bidi/control/network_control_client.h"
 
+#include "bidi/communications/exchange_deadline.h"
 #include "bidi/communications/stream_buf.h"
 #include "bidi/error.h"
 
@@ -13,7 +14,9 @@ std::unique_ptr<communications::Stream> NetworkControlClient::Open(const control
   if (connector_->Interface() != communications::kNetworkInterface) throw Error::UnsupportedPrinter();
   std::unique_ptr<communications::Stream> stream = connector_->OpenNetwork(kControlPort);
   const Bytes frame = request.Serialize();
+  stream->SetDeadline(communications::DeadlineFromNow());
   if (!stream->SendData(frame.data(), frame.size())) throw Error::CommunicationError();
+  stream->SetDeadline(communications::DeadlineFromNow());
   return stream;
 }
 
@@ -26,7 +29,11 @@ control::Response NetworkControlClient::Request(const control::Request& request)
 void NetworkControlClient::Request(const control::Request& request, const control::ResponsePieceCallback& onPiece) {
   const auto stream = Open(request);
   communications::BasicInputStream<char> in(stream.get(), communications::kNetworkReceiveBuffer);
-  control::Response::Parse(in, onPiece);
+  // The parts log is long by nature: each piece gets a deadline of its own.
+  control::Response::Parse(in, [&](std::uint32_t id, const std::uint8_t* data, std::size_t length) {
+    onPiece(id, data, length);
+    stream->SetDeadline(communications::DeadlineFromNow());
+  });
 }
 
 }  // namespace ZrBidi

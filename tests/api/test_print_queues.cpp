@@ -58,9 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"Office_FileOutput", kOrgr, "socket://192.168.0.10", 0x80000010,
                  "192.168.0.10"},
         TypeCase{"Lpd6", kOrgr, "lpd://[fe80::1]/queue", 0x20000010, "fe80::1"},
-        TypeCase{"Port6", kOrgr, "ipp://[fe80::1]:631/ipp/print", 0x20000010, "[fe80::1]:631"},
-        TypeCase{"Pym6", "Tessary PYM-6", "socket://printer.local:9100", 0x20000008,
-                 "printer.local:9100"},
+        // The queue's port is the print system's, not the printer's: only the host.
+        TypeCase{"Port6", kOrgr, "ipp://[fe80::1]:631/ipp/print", 0x20000010, "fe80::1"},
+        TypeCase{"Pym6", "Tessary PYM-6", "socket://printer.local:9100", 0x20000008, "printer.local"},
+        TypeCase{"User", kOrgr, "lpd://shop@10.0.0.7:515/queue", 0x20000010, "10.0.0.7"},
         TypeCase{"Zr3", "Tessary ZR-3", "usb://a", 0x40000001, ""},
         TypeCase{"InkServer", "Tessary PYM-6 Ink Server", "usb://a", 0x40000020, ""},
         TypeCase{"LowerCase", "tessary pym-6 extra colors orgr", "usb://a", 0x40000000, ""},

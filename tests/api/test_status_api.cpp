@@ -138,10 +138,9 @@ TEST_F(PrinterApi, ConfigureRequestsAndTheirReplies) {
   EXPECT_EQ(ZRControlPrinter("ZR_Net", 8, 0, 0), ZR_CONFIGURE_BAD_INDEX);
   EXPECT_EQ(ZRControlPrinter("ZR_Net", -1, 0, 0), ZR_CONFIGURE_BAD_INDEX);
   EXPECT_TRUE(sim.received_control_requests().empty());
-  for (int index : {0, 1, 2, 3, 4, 5, 7}) EXPECT_EQ(ZRControlPrinter("ZR_Net", index, 99, 0), 0) << index;
-  sim.set_control_reply(7, Bytes(428, 0));
-  EXPECT_EQ(ZRConfigurePrinter("ZR_Net", 6), 0);
-  EXPECT_EQ(control_ids(), (std::vector<std::uint16_t>{1, 2, 3, 4, 5, 6, 8, 7}));
+  // The simulator's defaults are the printer's: request 7 answers with its 428 bytes.
+  for (int index : {0, 1, 2, 3, 4, 5, 6, 7}) EXPECT_EQ(ZRControlPrinter("ZR_Net", index, 99, 0), 0) << index;
+  EXPECT_EQ(control_ids(), (std::vector<std::uint16_t>{1, 2, 3, 4, 5, 6, 7, 8}));
   Bytes refused(4, 0);
   refused[3] = 2;
   sim.set_control_reply(1, refused);

@@ -207,12 +207,14 @@ TEST(JobClientUsb, ABusyPrinterIsUsbPortBusy) {
 TEST(JobClientUsb, AWriteStillFailingAfterThreeSecondsIsACommunicationError) {
   using namespace pymtest::usb;
   FakeDevice device = printer_device("MFG:Tessary;MDL:ZR-PYM6SP;", "S1");
-  device.bulkOutFailure = kPipeStalled;
+  device.bulkOutFailure = kTransactionTimeout;
   auto backend = std::make_shared<FakeBackend>(std::vector<FakeDevice>{device});
   PymJobClient client(std::make_unique<mac::UsbConnector>("V", "ZR-PYM6SP", "S1", backend));
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(CodeOf([&] { client.Request(TwoAnswerJob()); }), ErrorCode::CommunicationError);
   EXPECT_GE(SecondsSince(start), 3.0);
+  // The tries are spaced out instead of spinning on the device.
+  EXPECT_LT(backend->device(0).bulkOutCalls, 300);
   EXPECT_EQ(backend->device(0).bulkInCalls, 0);
 }
 

@@ -57,16 +57,46 @@ INSTANTIATE_TEST_SUITE_P(
                       // The CUPS usb back end adds "&interface=1": the serial ends at "&".
                       UsbUriCase{"usb://V/M?serial=ABC123&interface=1", "V", "M", "ABC123"},
                       UsbUriCase{"usb://V/M?sn=ABC", "V", "M", ""},
+                      // No serial key: the serial is empty (any printer), not the query's tail.
+                      UsbUriCase{"usb://V/M?interface=1", "V", "M", ""},
+                      UsbUriCase{"usb://V/M?interface=1&serial=S2", "V", "M", "S2"},
+                      UsbUriCase{"usb://V/M?serial=", "V", "M", ""},
                       UsbUriCase{"usb://V%26W/M?serial=A%26B", "V&W", "M", "A&B"},
                       UsbUriCase{"usb://V", "V", "", ""}));
 
-TEST(NetworkDeviceUri, TakesTheNetLocationWhole) {
-  EXPECT_EQ(As<mac::NetworkConnector>(mac::ConnectorForDeviceUri("lpd://192.168.0.5/queue")).Host(), "192.168.0.5");
-  EXPECT_EQ(As<mac::NetworkConnector>(mac::ConnectorForDeviceUri("socket://user@host%20x:9100")).Host(),
-            "user@host%20x:9100");
-  // The scheme is compared exactly.
-  EXPECT_EQ(As<mac::NetworkConnector>(mac::ConnectorForDeviceUri("USB://V/M?serial=1")).Host(), "V");
+struct NetworkUriCase {
+  const char* uri;
+  const char* host;  // nullptr: not a network printer
+};
+
+class NetworkDeviceUri : public ::testing::TestWithParam<NetworkUriCase> {};
+
+// The printer is reached on its own ports: only the host of the authority counts.
+TEST_P(NetworkDeviceUri, TakesTheHostOfTheAuthority) {
+  const NetworkUriCase& c = GetParam();
+  if (c.host == nullptr) {
+    EXPECT_EQ(CodeOf([&] { mac::ConnectorForDeviceUri(c.uri); }), ErrorCode::UnsupportedPrinter);
+    return;
+  }
+  const auto connector = mac::ConnectorForDeviceUri(c.uri);
+  EXPECT_EQ(As<mac::NetworkConnector>(connector).Host(), c.host);
+  EXPECT_EQ(connector->Interface(), communications::kNetworkInterface);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Uris, NetworkDeviceUri,
+    ::testing::Values(NetworkUriCase{"socket://127.0.77.2:9100", "127.0.77.2"},
+                      NetworkUriCase{"lpd://192.168.0.5/queue", "192.168.0.5"},
+                      NetworkUriCase{"socket://user@host%20x:9100", "host x"},
+                      NetworkUriCase{"ipp://[fe80::1]:631/ipp/print", "fe80::1"},
+                      NetworkUriCase{"socket://user@[fe80::1%25en0]:9100", "fe80::1%en0"},
+                      NetworkUriCase{"ipps://printer.local/ipp/print", "printer.local"},
+                      NetworkUriCase{"http://printer.local:80/", "printer.local"},
+                      NetworkUriCase{"dnssd://Shop%20ZR._pdl-datastream._tcp.local./?uuid=1",
+                                     "Shop ZR._pdl-datastream._tcp.local."},
+                      NetworkUriCase{"file:///dev/null", nullptr}, NetworkUriCase{"parallel:/dev/lp0", nullptr},
+                      // Schemes are compared exactly.
+                      NetworkUriCase{"USB://V/M?serial=1", nullptr}, NetworkUriCase{"Socket://h", nullptr}));
 
 TEST(PrinterLookup, NamesDifferingInCaseAreToldApart) {
   ScopedPrintQueues queues({Queue("ZR_Printer", "usb://A/Lower?serial=1"), Queue("zr_printer", "usb://B/Upper?serial=2"),

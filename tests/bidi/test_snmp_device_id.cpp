@@ -49,6 +49,15 @@ TEST(SnmpDeviceId, ReadsTheDeviceIdObject) {
   EXPECT_TRUE(response.text.empty());
 }
 
+// Other threads read the environment while a GET runs: net-snmp is set up without it.
+TEST(SnmpDeviceId, LeavesTheEnvironmentAlone) {
+  const bool before = std::getenv("MIBS") != nullptr;
+  PrinterSimulator printer;
+  GetDeviceId(printer);
+  GetDeviceId(printer);
+  EXPECT_EQ(std::getenv("MIBS") != nullptr, before);
+}
+
 TEST(SnmpDeviceId, TheConnectorAsksUdp161WithTheConfiguredCommunity) {
   pym::simulator::SimulatorOptions options;
   options.community = "site-secret";

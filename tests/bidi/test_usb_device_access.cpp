@@ -245,7 +245,7 @@ TEST(UsbPort, SixSilentReadsThrowTimeout) {
 
 TEST(UsbPort, AWriteCutShortSendsOnlyTheRestAgain) {
   auto backend = std::make_shared<FakeBackend>(std::vector<FakeDevice>{printer_device(kPrinterId, "S1")});
-  backend->device(0).bulkOut = {{kTransactionTimeout, {}, 100}, {kPipeStalled, {}, 0}, {kSuccess, {}, 50}};
+  backend->device(0).bulkOut = {{kTransactionTimeout, {}, 100}, {kExclusiveAccess, {}, 0}, {kSuccess, {}, 50}};
   const Bytes job = Filled(6144);
   {
     UsbPort port(backend, "V", "ZR-PYM6SP", "S1");

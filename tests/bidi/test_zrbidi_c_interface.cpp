@@ -760,35 +760,46 @@ TEST_F(CInterface, NullErrorRecordIsAccepted) {
 }  // namespace
 
 // Failures that need no printer.
-TEST(CInterfaceErrors, NullHandleIsRefusedByEveryKindOfFunction) {
-  const std::vector<std::function<void(zrbidi_error_tag*)>> calls = {
-      [](E e) { EXPECT_EQ(zrbidi_get_ieee1284_device_id(nullptr, e), nullptr); },
-      [](E e) { EXPECT_EQ(zrbidi_get_connection_interface(nullptr, e), 0); },
-      [](E e) { EXPECT_FALSE(zrbidi_is_maintenance_mode_acceptable(nullptr, e)); },
-      [](E e) { EXPECT_EQ(zrbidi_get_device_info(nullptr, e), nullptr); },
-      [](E e) { EXPECT_EQ(zrbidi_fetch_identifiers(nullptr, e), nullptr); },
-      [](E e) { zrbidi_update_firmware(nullptr, nullptr, 0, e); },
-      [](E e) { EXPECT_EQ(zrbidi_fetch_ip_address_configuration(nullptr, e), 0u); },
-      [](E e) { zrbidi_update_hostname(nullptr, "name", e); },
-      [](E e) { zrbidi_update_color_firing_adjustment_with_index(nullptr, 0, 0, 1, 2, 3, 4, e); },
-      [](E e) { EXPECT_EQ(zrbidi_fetch_humidify_extension(nullptr, e), 0u); },
-      [](E e) { EXPECT_EQ(zrbidi_start_print(nullptr, nullptr, 0, e), 0u); },
-      [](E e) { EXPECT_EQ(zrbidi_fetch_status(nullptr, e), nullptr); },
-      [](E e) { EXPECT_EQ(zrbidi_fetch_realtime_status_raw(nullptr, e).data, nullptr); },
-      [](E e) { zrbidi_fetch_log(nullptr, Collect, nullptr, e); },
-      [](E e) { EXPECT_EQ(zrbidi_fetch_parts_log(nullptr, 0, 0, Collect, nullptr, e), nullptr); },
-      [](E e) { EXPECT_EQ(zrbidi_list_eeprom_blocks(nullptr, e).items, nullptr); },
-      [](E e) { EXPECT_EQ(zrbidi_load_eeprom_block_data(nullptr, 1, e), nullptr); },
-      [](E e) { zrbidi_store_eeprom_block_data(nullptr, nullptr, e); },
-      [](E e) { EXPECT_EQ(zrbidictrl_fetch_realtime_status(nullptr, e), nullptr); },
-      [](E e) { EXPECT_EQ(zrbidictrl_fetch_realtime_status_pym6_raw(nullptr, e).data, nullptr); },
-      [](E e) { EXPECT_EQ(zrbidictrl_fetch_parts_log(nullptr, 0, 0, Collect, nullptr, e), nullptr); },
+// NULL, a closed handle and one that was never opened are all refused alike, without
+// touching what they point to.
+TEST(CInterfaceErrors, DeadHandleIsRefusedByEveryKindOfFunction) {
+  const std::vector<std::function<void(P, E)>> calls = {
+      [](P p, E e) { EXPECT_EQ(zrbidi_get_ieee1284_device_id(p, e), nullptr); },
+      [](P p, E e) { EXPECT_EQ(zrbidi_get_connection_interface(p, e), 0); },
+      [](P p, E e) { EXPECT_FALSE(zrbidi_is_maintenance_mode_acceptable(p, e)); },
+      [](P p, E e) { EXPECT_EQ(zrbidi_get_device_info(p, e), nullptr); },
+      [](P p, E e) { EXPECT_EQ(zrbidi_fetch_identifiers(p, e), nullptr); },
+      [](P p, E e) { zrbidi_update_firmware(p, nullptr, 0, e); },
+      [](P p, E e) { EXPECT_EQ(zrbidi_fetch_ip_address_configuration(p, e), 0u); },
+      [](P p, E e) { zrbidi_update_hostname(p, "name", e); },
+      [](P p, E e) { zrbidi_update_color_firing_adjustment_with_index(p, 0, 0, 1, 2, 3, 4, e); },
+      [](P p, E e) { EXPECT_EQ(zrbidi_fetch_humidify_extension(p, e), 0u); },
+      [](P p, E e) { EXPECT_EQ(zrbidi_start_print(p, nullptr, 0, e), 0u); },
+      [](P p, E e) { EXPECT_EQ(zrbidi_fetch_status(p, e), nullptr); },
+      [](P p, E e) { EXPECT_EQ(zrbidi_fetch_realtime_status_raw(p, e).data, nullptr); },
+      [](P p, E e) { zrbidi_fetch_log(p, Collect, nullptr, e); },
+      [](P p, E e) { EXPECT_EQ(zrbidi_fetch_parts_log(p, 0, 0, Collect, nullptr, e), nullptr); },
+      [](P p, E e) { EXPECT_EQ(zrbidi_list_eeprom_blocks(p, e).items, nullptr); },
+      [](P p, E e) { EXPECT_EQ(zrbidi_load_eeprom_block_data(p, 1, e), nullptr); },
+      [](P p, E e) { zrbidi_store_eeprom_block_data(p, nullptr, e); },
+      [](P p, E e) { EXPECT_EQ(zrbidictrl_fetch_realtime_status(p, e), nullptr); },
+      [](P p, E e) { EXPECT_EQ(zrbidictrl_fetch_realtime_status_pym6_raw(p, e).data, nullptr); },
+      [](P p, E e) { EXPECT_EQ(zrbidictrl_fetch_parts_log(p, 0, 0, Collect, nullptr, e), nullptr); },
   };
-  for (std::size_t i = 0; i < calls.size(); ++i) {
-    zrbidi_error_tag err{0, nullptr};
-    calls[i](&err);
-    EXPECT_EQ(err.code, 1000) << i;
-    EXPECT_STREQ(err.what, "printer") << i;
+  zrbidi_error_tag opened{0, nullptr};
+  zrbidi_printer_tag* closed = zrbidi_open_network_printer("127.0.0.1", &opened);
+  zrbidi_close_printer(closed);
+  zrbidi_close_printer(closed);  // a second close does nothing
+  alignas(zrbidi_printer_tag*) unsigned char garbage[64] = {};
+  const std::vector<zrbidi_printer_tag*> handles{nullptr, closed, reinterpret_cast<zrbidi_printer_tag*>(garbage)};
+  for (zrbidi_printer_tag* handle : handles) {
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      zrbidi_error_tag err{0, nullptr};
+      calls[i](handle, &err);
+      EXPECT_EQ(err.code, 1000) << i;
+      EXPECT_STREQ(err.what, "printer") << i;
+    }
+    zrbidi_close_printer(handle);
   }
 }
 
@@ -936,13 +947,17 @@ TEST(CInterfaceConnector, InterfaceOfNeitherKindIsUnknown) {
   EXPECT_TRUE(script->requests.empty());
 }
 
-TEST_F(CInterface, TextThatIsNotUtf8IsRefusedWhenWrittenAsJson) {
+// A printer text that is not UTF-8 must not cost the caller the whole status.
+TEST_F(CInterface, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
   Bytes identifiers(48, 0);
   identifiers[22] = 0xFF;
   Reply(catalogue::FetchIdentifiers, identifiers);
-  EXPECT_EQ(zrbidi_fetch_identifiers(printer, &err), nullptr);
-  EXPECT_EQ(err.code, -1);
-  EXPECT_STREQ(err.what, "Unexpected exception was thrown");
+  char* text = zrbidi_fetch_identifiers(printer, &err);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(err.code, 0);
+  EXPECT_NE(std::string_view(text).find("\xEF\xBF\xBD"), std::string_view::npos) << text;
+  EXPECT_EQ(std::string_view(text).find('\xFF'), std::string_view::npos);
+  zrbidi_free_string(text);
 }
 
 TEST_F(CInterface, PartsLogHeaderAloneAndARefusedHeader) {

@@ -68,7 +68,10 @@ class FakeHandle final : public DeviceHandle {
     device_->written.insert(device_->written.end(), data.begin(), data.begin() + static_cast<std::ptrdiff_t>(transferred));
     return next.status;
   }
-  Status ClearHalt(std::uint8_t) override { return kSuccess; }
+  Status ClearHalt(std::uint8_t endpoint) override {
+    device_->clearedHalts.push_back(endpoint);
+    return kSuccess;
+  }
 
  private:
   std::shared_ptr<FakeDevice> device_;

@@ -41,6 +41,7 @@ struct FakeDevice {
   int bulkOutCalls = 0;
   int bulkInCalls = 0;
   std::vector<std::uint16_t> controlLengths;  // wLength of each string-descriptor request
+  std::vector<std::uint8_t> clearedHalts;     // endpoint addresses, in turn
 };
 
 class FakeBackend : public Backend {

@@ -1,41 +1,32 @@
 // Runs a simulated printer on a loopback address until interrupted, for trying the
-// maintenance tools by hand:
-//   printer_simulator [--address 127.0.0.2] [--snmp-port 161] [--device-id TEXT]
-// SNMP on UDP 161 needs root; with another port, give the tools the host text
-// "127.0.0.2:PORT" for the device-ID query.
+// maintenance tools and the applications by hand (see README.md beside this file).
 #include <csignal>
-#include <cstdlib>
 #include <iostream>
+#include <string>
 #include <unistd.h>
-#include <string_view>
+#include <vector>
 
-#include "tools/printer_simulator/printer_simulator.h"
+#include "tools/printer_simulator/command_line.h"
 
 namespace {
 
 volatile std::sig_atomic_t stopping = 0;
 void stop(int) { stopping = 1; }
 
-int usage() {
-  std::cerr << "usage: printer_simulator [--address 127.0.0.X] [--snmp-port N] [--device-id TEXT]\n";
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  pym::simulator::SimulatorOptions options;
-  options.address = "127.0.0.2";
-  options.reuseAddress = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view flag = argv[i];
-    if (i + 1 >= argc) return usage();
-    const char* value = argv[++i];
-    if (flag == "--address") options.address = value;
-    else if (flag == "--snmp-port") options.snmpPort = static_cast<std::uint16_t>(std::atoi(value));
-    else if (flag == "--device-id") options.deviceId = value;
-    else return usage();
+  const pym::simulator::CommandLine line =
+      pym::simulator::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  if (!line.error.empty()) {
+    std::cerr << "printer_simulator: " << line.error << "\n" << pym::simulator::usage_text();
+    return 2;
   }
+  if (line.help) {
+    std::cout << pym::simulator::usage_text();
+    return 0;
+  }
+  pym::simulator::SimulatorOptions options = line.options;
   options.onRawJob = [](std::size_t index, const pym::simulator::RawJob& job) {
     std::cout << "raw job " << index + 1 << ": " << job.size() << " bytes" << std::endl;
   };
@@ -43,9 +34,10 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, stop);
     std::signal(SIGTERM, stop);
     pym::simulator::PrinterSimulator printer(options);
+    pym::simulator::apply_answers(printer, line.answers);
     std::cout << "printer simulator on " << printer.address() << ": print port " << options.jobPort
-              << ", control port " << options.controlPort
-              << ", raw job port " << printer.raw_jobs().port() << ", SNMP host text " << printer.snmp_host() << std::endl;
+              << ", control port " << options.controlPort << ", raw job port " << printer.raw_jobs().port()
+              << ", SNMP host text " << printer.snmp_host() << std::endl;
     while (!stopping) pause();
   } catch (const std::exception& error) {
     std::cerr << "printer_simulator: " << error.what() << "\n";

@@ -78,15 +78,33 @@ std::string candidate(int index) {
   return "127.0." + std::to_string((index + 1) / 253) + "." + std::to_string((index + 1) % 253 + 1);
 }
 
-void send_all(int fd, const Bytes& bytes) {
+// False when the peer went away.
+bool send_all(int fd, const std::uint8_t* data, std::size_t size) {
   std::size_t sent = 0;
-  while (sent < bytes.size()) {
-    const ssize_t count = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+  while (sent < size) {
+    const ssize_t count = send(fd, data + sent, size - sent, MSG_NOSIGNAL);
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return;
+    if (count <= 0) return false;
     sent += static_cast<std::size_t>(count);
   }
+  return true;
 }
+
+bool send_all(int fd, const Bytes& bytes) { return send_all(fd, bytes.data(), bytes.size()); }
+
+// "@@", a 16-bit identifier and a 32-bit length: both ports' frame head.
+Bytes frame_head(std::uint16_t identifier, std::uint32_t length) {
+  return {'@',
+          '@',
+          static_cast<std::uint8_t>(identifier >> 8),
+          static_cast<std::uint8_t>(identifier),
+          static_cast<std::uint8_t>(length >> 24),
+          static_cast<std::uint8_t>(length >> 16),
+          static_cast<std::uint8_t>(length >> 8),
+          static_cast<std::uint8_t>(length)};
+}
+
+constexpr std::uint32_t kFloodLength = 0xFFFFFFFF;
 
 std::uint32_t be32(const std::uint8_t* bytes) {
   return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
@@ -165,7 +183,9 @@ void PrinterSimulator::set_reply(std::uint16_t requestId, CommandReply reply) {
 
 void PrinterSimulator::set_result_code(std::uint16_t requestId, std::uint32_t code) {
   std::lock_guard guard(lock_);
-  pym::simulator::set_result_code(replies_[requestId].payload, code);
+  CommandReply& reply = replies_[requestId];
+  pym::simulator::set_result_code(reply.payload, code);
+  for (ExtraReply& more : reply.more) pym::simulator::set_result_code(more.payload, code);
 }
 
 void PrinterSimulator::set_control_reply(std::uint16_t requestId, Bytes payload) {
@@ -191,6 +211,26 @@ void PrinterSimulator::set_layout(ReplyLayout layout) {
 void PrinterSimulator::set_device_id(std::optional<std::string> deviceId) {
   std::lock_guard guard(lock_);
   options_.deviceId = std::move(deviceId);
+}
+
+void PrinterSimulator::set_serial_number(std::string_view serial) {
+  std::lock_guard guard(lock_);
+  pym::simulator::set_serial_number(replies_, controlReplies_, serial);
+}
+
+void PrinterSimulator::set_firmware_version(std::uint32_t version) {
+  std::lock_guard guard(lock_);
+  pym::simulator::set_firmware_version(replies_, version);
+}
+
+void PrinterSimulator::set_ink_remaining(std::size_t supply, std::uint64_t remain) {
+  std::lock_guard guard(lock_);
+  pym::simulator::set_ink_remaining(replies_, controlReplies_, supply, remain);
+}
+
+void PrinterSimulator::set_log_size(std::size_t bytes) {
+  std::lock_guard guard(lock_);
+  pym::simulator::set_log_size(replies_, controlReplies_, bytes);
 }
 
 std::vector<ZrBidi::Pym4Job> PrinterSimulator::received_jobs() const {
@@ -236,6 +276,42 @@ void PrinterSimulator::WaitForClose(int fd) const {
   }
 }
 
+bool PrinterSimulator::Pause(std::chrono::milliseconds interval) const {
+  pollfd entry{sockets_->stop.get(), POLLIN, 0};
+  for (;;) {
+    const int result = poll(&entry, 1, static_cast<int>(interval.count()));
+    if (result < 0 && errno == EINTR) continue;
+    return result == 0;
+  }
+}
+
+void PrinterSimulator::SendTrickling(int fd, const Bytes& bytes) const {
+  std::chrono::milliseconds interval;
+  std::size_t step;
+  {
+    std::lock_guard guard(lock_);
+    interval = options_.trickleInterval;
+    step = std::max<std::size_t>(options_.trickleBytes, 1);
+  }
+  for (std::size_t at = 0; at < bytes.size(); at += step)
+    if (!send_all(fd, bytes.data() + at, std::min(step, bytes.size() - at)) || !Pause(interval)) return;
+}
+
+void PrinterSimulator::SendFlood(int fd, Bytes header) const {
+  std::size_t limit;
+  {
+    std::lock_guard guard(lock_);
+    limit = options_.floodBytes;
+  }
+  if (!send_all(fd, header)) return;
+  const Bytes zeros(64 * 1024, 0);
+  for (std::size_t sent = 0; sent < limit; sent += zeros.size()) {
+    const std::size_t step = std::min(zeros.size(), limit - sent);
+    if (!send_all(fd, zeros.data(), step)) return;
+    floodSent_ += step;
+  }
+}
+
 void PrinterSimulator::ServeJobs() {
   while (WaitReadable(sockets_->job.get())) {
     Fd connection(accept4(sockets_->job.get(), nullptr, nullptr, SOCK_CLOEXEC));
@@ -262,6 +338,7 @@ std::vector<Bytes> PrinterSimulator::JobReplies(const ZrBidi::Pym4Job& request) 
       const auto found = replies_.find(command.id);
       if (found == replies_.end() || found->second.silent) continue;
       commands.push_back({found->second.replyId, found->second.payload});
+      for (const ExtraReply& more : found->second.more) commands.push_back({more.replyId, more.payload});
     }
   }
   const std::uint32_t id = request.start.jobId;
@@ -313,8 +390,14 @@ void PrinterSimulator::HandleJobConnection(int fd) {
     fault = options_.jobFault;
   }
   if (fault == JobFault::EarlyClose) return;
-  if (fault != JobFault::Silence)
+  if (fault == JobFault::Flood) return SendFlood(fd, frame_head(0, kFloodLength));
+  if (fault == JobFault::Trickle) {
+    Bytes all;
+    for (const Bytes& bytes : JobReplies(parsed.front())) all.insert(all.end(), bytes.begin(), bytes.end());
+    SendTrickling(fd, all);
+  } else if (fault != JobFault::Silence) {
     for (const Bytes& bytes : JobReplies(parsed.front())) send_all(fd, bytes);
+  }
   if (fault == JobFault::TruncatedPayload) return;
   WaitForClose(fd);
 }
@@ -342,15 +425,17 @@ void PrinterSimulator::HandleControlConnection(int fd) {
     return;
   }
   const auto replyId = static_cast<std::uint16_t>(identifier + 0x100 + (fault == ControlFault::WrongReplyId ? 1 : 0));
+  if (fault == ControlFault::Flood) return SendFlood(fd, frame_head(replyId, kFloodLength));
   Bytes frame;
   if (fault == ControlFault::StrayBytesBeforeFrame) frame = {0x40, 0x00, 0x13};
-  const auto size = static_cast<std::uint32_t>(reply.size());
-  frame.insert(frame.end(), {'@', '@', static_cast<std::uint8_t>(replyId >> 8), static_cast<std::uint8_t>(replyId),
-                             static_cast<std::uint8_t>(size >> 24), static_cast<std::uint8_t>(size >> 16),
-                             static_cast<std::uint8_t>(size >> 8), static_cast<std::uint8_t>(size)});
+  const Bytes head = frame_head(replyId, static_cast<std::uint32_t>(reply.size()));
+  frame.insert(frame.end(), head.begin(), head.end());
   frame.insert(frame.end(), reply.begin(), reply.end());
   if (fault == ControlFault::TruncatedPayload) frame.resize(frame.size() - reply.size() / 2 - 1);
-  send_all(fd, frame);
+  if (fault == ControlFault::Trickle)
+    SendTrickling(fd, frame);
+  else
+    send_all(fd, frame);
   if (fault == ControlFault::TruncatedPayload) return;
   WaitForClose(fd);
 }

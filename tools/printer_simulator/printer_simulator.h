@@ -3,6 +3,7 @@
 // "@@" envelope), the control port (TCP 48001) and the SNMP device ID (UDP 161), with
 // faults to inject. Traffic stays on loopback; each test takes its own address.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -27,9 +28,21 @@ enum class JobFault {
   RefusedPort,               // the port is held but refuses connections
   Silence,                   // the request is read and never answered
   DamagedJobFirst,           // an envelope with a damaged job comes first
+  Trickle,                   // the reply comes one byte per trickle interval
+  Flood,                     // an envelope announcing 0xFFFFFFFF bytes, then flood bytes of zeros
 };
 
-enum class ControlFault { None, StrayBytesBeforeFrame, TruncatedPayload, EarlyClose, RefusedPort, Silence, WrongReplyId };
+enum class ControlFault {
+  None,
+  StrayBytesBeforeFrame,
+  TruncatedPayload,
+  EarlyClose,
+  RefusedPort,
+  Silence,
+  WrongReplyId,
+  Trickle,  // the reply comes one byte per trickle interval
+  Flood,    // a frame announcing 0xFFFFFFFF bytes, then flood bytes of zeros
+};
 
 enum class ReplyLayout {
   OneJob,             // every reply command in one job
@@ -52,6 +65,9 @@ struct SimulatorOptions {
   JobFault jobFault = JobFault::None;
   ControlFault controlFault = ControlFault::None;
   ReplyLayout layout = ReplyLayout::OneJob;
+  std::chrono::milliseconds trickleInterval{100};
+  std::size_t trickleBytes = 1;  // sent at each step of a trickle
+  std::size_t floodBytes = 64u << 20;  // then the connection closes
 };
 
 struct ControlRequestRecord {
@@ -78,11 +94,18 @@ class PrinterSimulator {
   void set_control_fault(ControlFault fault);
   void set_layout(ReplyLayout layout);
   void set_device_id(std::optional<std::string> deviceId);
+  // The answers of reply_table.h, on this printer.
+  void set_serial_number(std::string_view serial);
+  void set_firmware_version(std::uint32_t version);
+  void set_ink_remaining(std::size_t supply, std::uint64_t remain);
+  void set_log_size(std::size_t bytes);
 
   std::vector<ZrBidi::Pym4Job> received_jobs() const;
   std::vector<ControlRequestRecord> received_control_requests() const;
   std::size_t snmp_requests() const;
   const RawJobPort& raw_jobs() const { return *raw_; }
+  // Bytes of flood the clients took before they hung up, over all connections.
+  std::size_t flood_bytes_sent() const { return floodSent_.load(); }
 
  private:
   struct Sockets;
@@ -94,6 +117,10 @@ class PrinterSimulator {
   bool WaitReadable(int fd) const;
   bool ReadExactly(int fd, std::uint8_t* data, std::size_t length) const;
   void WaitForClose(int fd) const;
+  // False once the simulator stops.
+  bool Pause(std::chrono::milliseconds interval) const;
+  void SendTrickling(int fd, const Bytes& bytes) const;
+  void SendFlood(int fd, Bytes header) const;
   std::vector<Bytes> JobReplies(const ZrBidi::Pym4Job& request);
 
   mutable std::mutex lock_;
@@ -103,6 +130,7 @@ class PrinterSimulator {
   std::vector<ZrBidi::Pym4Job> jobs_;
   std::vector<ControlRequestRecord> controlRequests_;
   std::size_t snmpRequests_ = 0;
+  mutable std::atomic<std::size_t> floodSent_{0};
 
   std::string address_;
   std::uint16_t snmpPort_ = 0;

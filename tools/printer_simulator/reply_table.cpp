@@ -1,7 +1,9 @@
 #include "tools/printer_simulator/reply_table.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "bidi/commands/command_catalogue.h"
 
@@ -14,12 +16,22 @@ constexpr std::uint16_t kLogRequest = 0x23;
 constexpr std::uint16_t kLogPiece = 0x06;
 constexpr std::uint16_t kPartsLogRequest = 0x97;
 constexpr std::uint16_t kPartsLogReply = 0x61;
+constexpr std::uint16_t kPartsLogPym6Reply = 0x70;  // the same request, answered so by six-colour models
 constexpr std::uint16_t kLoadEepromRequest = 0x1C;
 constexpr std::uint16_t kLoadEepromReply = 0x07;
 constexpr std::uint16_t kStoreEepromRequest = 0x17;
 constexpr std::uint16_t kStoreEepromReply = 0x09;
 constexpr std::uint16_t kPartsLogControlRequest = 11;
+constexpr std::uint16_t kRealtimeStatusControlRequest = 7;
+constexpr std::size_t kRealtimeStatusSize = 428;
+constexpr std::uint16_t kInkCartridgeControlRequest = 9;
 constexpr std::size_t kPartsLogHeaderSize = 36;
+constexpr std::size_t kPartsLogSerialOffset = 24;
+constexpr std::size_t kPartsLogSerialSize = 12;
+constexpr std::size_t kIdentifierSerialOffset = 22;
+constexpr std::size_t kIdentifierSerialSize = 18;
+constexpr std::size_t kInkRecordsOffset = 4;
+constexpr std::size_t kInkRecordSize = 20;
 constexpr std::uint16_t kNetworkStatusRequest = 0x13;
 constexpr std::size_t kNetworkStatusSize = 724;
 
@@ -28,22 +40,54 @@ void put_be32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
 }
 
-Bytes log_piece() {
-  const std::size_t length = std::strlen(kSimulatedLog);
-  Bytes payload(16 + length, 0);
-  put_be32(payload, 8, static_cast<std::uint32_t>(length));
-  payload[12] = 1;  // the last piece
-  std::memcpy(payload.data() + 16, kSimulatedLog, length);
+// The simulated log text, repeated to `bytes`.
+std::string log_text(std::size_t bytes) {
+  const std::string_view unit = kSimulatedLog;
+  std::string text;
+  text.reserve(bytes);
+  while (text.size() < bytes) text.append(unit.substr(0, std::min(unit.size(), bytes - text.size())));
+  return text;
+}
+
+Bytes log_piece(std::uint32_t number, std::string_view data, bool last) {
+  Bytes payload(16 + data.size(), 0);
+  put_be32(payload, 4, number);
+  put_be32(payload, 8, static_cast<std::uint32_t>(data.size()));
+  payload[12] = last ? 1 : 0;
+  std::memcpy(payload.data() + 16, data.data(), data.size());
   return payload;
 }
 
-Bytes parts_log() {
-  const std::size_t length = std::strlen(kSimulatedLog);
-  Bytes payload(kPartsLogHeaderSize + length, 0);
+Bytes log_piece() { return log_piece(0, kSimulatedLog, true); }
+
+void put_text(Bytes& payload, std::size_t offset, std::size_t size, std::string_view text) {
+  if (payload.size() < offset + size) payload.resize(offset + size, 0);
+  std::fill_n(payload.begin() + static_cast<std::ptrdiff_t>(offset), size, 0);
+  std::memcpy(payload.data() + offset, text.data(), std::min(size, text.size()));
+}
+
+Bytes parts_log(std::string_view data = kSimulatedLog) {
+  Bytes payload(kPartsLogHeaderSize + data.size(), 0);
   std::memcpy(payload.data() + 4, kSimulatedDigits, 18);
-  std::memcpy(payload.data() + 24, kSimulatedSerial, std::strlen(kSimulatedSerial));
-  std::memcpy(payload.data() + kPartsLogHeaderSize, kSimulatedLog, length);
+  put_text(payload, kPartsLogSerialOffset, kPartsLogSerialSize, kSimulatedSerial);
+  std::memcpy(payload.data() + kPartsLogHeaderSize, data.data(), data.size());
   return payload;
+}
+
+// Both parts-log replies of the print port: each reader takes the one of its id.
+CommandReply parts_log_reply(Bytes payload) {
+  CommandReply reply{kPartsLogReply, payload};
+  reply.more.push_back({kPartsLogPym6Reply, std::move(payload)});
+  return reply;
+}
+
+// Every payload of the print port's parts-log reply and the control port's.
+template <typename Edit>
+void edit_parts_logs(ReplyTable& replies, ControlReplyTable& control, Edit&& edit) {
+  CommandReply& reply = replies[kPartsLogRequest];
+  edit(reply.payload);
+  for (ExtraReply& more : reply.more) edit(more.payload);
+  edit(control[kPartsLogControlRequest]);
 }
 
 // One 16-byte entry {component id, 0, version word, 8 zero bytes} per firmware part.
@@ -64,6 +108,50 @@ Bytes firmware_versions() {
 }  // namespace
 
 void set_result_code(Bytes& payload, std::uint32_t code) { put_be32(payload, 0, code); }
+
+void set_serial_number(ReplyTable& replies, ControlReplyTable& control, std::string_view serial) {
+  put_text(replies[catalogue::FetchIdentifiers.requestId].payload, kIdentifierSerialOffset, kIdentifierSerialSize,
+           serial);
+  edit_parts_logs(replies, control,
+                  [&](Bytes& payload) { put_text(payload, kPartsLogSerialOffset, kPartsLogSerialSize, serial); });
+}
+
+void set_firmware_version(ReplyTable& replies, std::uint32_t version) {
+  Bytes& payload = replies[catalogue::FetchFirmwareVersion.requestId].payload;
+  for (std::size_t at = 4; at + 16 <= payload.size(); at += 16) put_be32(payload, at + 4, version);
+}
+
+void set_ink_remaining(ReplyTable& replies, ControlReplyTable& control, std::size_t supply, std::uint64_t remain) {
+  if (supply >= kInkSupplies) return;
+  const std::size_t at = kInkRecordsOffset + supply * kInkRecordSize;
+  for (Bytes* payload : {&replies[catalogue::FetchInkCartridgeStatus.requestId].payload,
+                         &control.try_emplace(kInkCartridgeControlRequest, default_control_payload()).first->second}) {
+    put_be32(*payload, at, 1);  // present
+    put_be32(*payload, at + 12, static_cast<std::uint32_t>(remain >> 32));
+    put_be32(*payload, at + 16, static_cast<std::uint32_t>(remain));
+  }
+}
+
+void set_log_size(ReplyTable& replies, ControlReplyTable& control, std::size_t bytes) {
+  const std::string text = log_text(bytes);
+  const std::string_view all = text;
+  CommandReply log{kLogPiece, {}};
+  std::uint32_t number = 0;
+  for (std::size_t at = 0;; at += kLogPieceData, ++number) {
+    const bool last = at + kLogPieceData >= all.size();
+    Bytes piece = log_piece(number, all.substr(at, kLogPieceData), last);
+    if (number == 0)
+      log.payload = std::move(piece);
+    else
+      log.more.push_back({kLogPiece, std::move(piece)});
+    if (last) break;
+  }
+  replies[kLogRequest] = std::move(log);
+  edit_parts_logs(replies, control, [&](Bytes& payload) {
+    payload.resize(kPartsLogHeaderSize);
+    payload.insert(payload.end(), all.begin(), all.end());
+  });
+}
 
 ReplyTable default_reply_table() {
   ReplyTable table;
@@ -94,7 +182,7 @@ ReplyTable default_reply_table() {
   // Firmware images are answered by the maintenance-mode reply alone.
   table[catalogue::UpdateFirmwarePymCommand.requestId] = CommandReply{0, {}, true};
   table[kLogRequest] = CommandReply{kLogPiece, log_piece()};
-  table[kPartsLogRequest] = CommandReply{kPartsLogReply, parts_log()};
+  table[kPartsLogRequest] = parts_log_reply(parts_log());
   // An empty block: length 0 and a word sum of 0.
   table[kLoadEepromRequest] = CommandReply{kLoadEepromReply, Bytes(kDefaultPayloadSize, 0)};
   table[kStoreEepromRequest] = CommandReply{kStoreEepromReply, Bytes(16, 0)};
@@ -106,9 +194,10 @@ Bytes default_control_payload() { return Bytes(kDefaultPayloadSize, 0); }
 ControlReplyTable default_control_replies() {
   ControlReplyTable table;
   table[kPartsLogControlRequest] = parts_log();
-  // The configuration requests answer with a bare result word (7 is the realtime status
-  // and keeps the generic reply); the status request with its 724-byte block.
+  // The configuration requests answer with a bare result word, 7 with the 428 bytes of
+  // the realtime status; the status request with its 724-byte block.
   for (const std::uint16_t request : {1, 2, 3, 4, 5, 6, 8}) table[request] = Bytes(4, 0);
+  table[kRealtimeStatusControlRequest] = Bytes(kRealtimeStatusSize, 0);
   table[kNetworkStatusRequest] = Bytes(kNetworkStatusSize, 0);
   return table;
 }

@@ -1,18 +1,26 @@
 #pragma once
 // What the simulated printer answers: a reply command for each request command of the
 // print port, a reply payload for each request of the control port.
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace pym::simulator {
 
 using Bytes = std::vector<std::uint8_t>;
 
+struct ExtraReply {
+  std::uint16_t replyId = 0;
+  Bytes payload;
+};
+
 struct CommandReply {
   std::uint16_t replyId = 0;
   Bytes payload;
   bool silent = false;  // the printer sends nothing for this request
+  std::vector<ExtraReply> more;  // further reply commands of the same job, in order
 };
 
 using ReplyTable = std::map<std::uint16_t, CommandReply>;
@@ -34,5 +42,19 @@ inline constexpr char kSimulatedSerial[] = "SIM00000001";
 
 // Writes a big-endian result word at the start of a payload (growing it to 4 bytes).
 void set_result_code(Bytes& payload, std::uint32_t code);
+
+// Answers to vary, on both ports where both carry them.
+// The serial number of the identifiers (18 bytes) and of the parts log (12 bytes).
+void set_serial_number(ReplyTable& replies, ControlReplyTable& control, std::string_view serial);
+// The version word of every firmware part.
+void set_firmware_version(ReplyTable& replies, std::uint32_t version);
+// The ink left in one supply, marked present; supplies in reply order: 0 black,
+// 1 yellow, 2 cyan, 3 magenta, 4 white 1-2, 5 white 3-4.
+inline constexpr std::size_t kInkSupplies = 6;
+void set_ink_remaining(ReplyTable& replies, ControlReplyTable& control, std::size_t supply, std::uint64_t remain);
+// The printer log (in pieces of kLogPieceData bytes, the last flagged) and the parts log
+// carry this many bytes of the simulated log text, repeated.
+inline constexpr std::size_t kLogPieceData = 64 * 1024;
+void set_log_size(ReplyTable& replies, ControlReplyTable& control, std::size_t bytes);
 
 }  // namespace pym::simulator
