@@ -12,6 +12,7 @@
 #include <new>
 
 #include "api/print_file.h"
+#include "platform/byte_order.h"
 
 namespace {
 
@@ -37,12 +38,8 @@ bool declared_size(const char* path, std::uint32_t& width, std::uint32_t& height
   const bool read = std::fread(head.data(), 1, head.size(), file) == head.size();
   std::fclose(file);
   if (!read || std::memcmp(head.data() + 12, "IHDR", 4) != 0) return false;
-  const auto be32 = [&](std::size_t at) {
-    return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 |
-           head[at + 3];
-  };
-  width = be32(16);
-  height = be32(20);
+  width = pym::load_be32(head.data() + 16);
+  height = pym::load_be32(head.data() + 20);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "api/print_queues.h"
+#include "platform/byte_order.h"
 
 namespace pym::api {
 namespace {
@@ -27,21 +28,10 @@ bool wait_readable(int socket, int milliseconds) {
   return ready > 0;
 }
 
-void put_be16(std::uint8_t* out, std::uint16_t value) {
-  out[0] = static_cast<std::uint8_t>(value >> 8);
-  out[1] = static_cast<std::uint8_t>(value);
-}
-
-void put_be32(std::uint8_t* out, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-}
-
 // The whole reply's size once its header is in, else the buffer's.
 std::size_t reply_goal(const std::uint8_t* buffer, std::size_t received, std::size_t capacity) {
   if (received < kHeaderSize) return capacity;
-  const std::uint64_t announced = kHeaderSize + (static_cast<std::uint64_t>(buffer[4]) << 24 |
-                                                 static_cast<std::uint64_t>(buffer[5]) << 16 |
-                                                 static_cast<std::uint64_t>(buffer[6]) << 8 | buffer[7]);
+  const std::uint64_t announced = kHeaderSize + std::uint64_t{load_be32(buffer + 4)};
   return announced < capacity ? static_cast<std::size_t>(announced) : capacity;
 }
 
@@ -49,15 +39,15 @@ std::size_t reply_goal(const std::uint8_t* buffer, std::size_t received, std::si
 
 ControlFrame control_request(std::uint16_t id) {
   ControlFrame frame{{'@', '@'}};
-  put_be16(frame.bytes + 2, id);
-  put_be32(frame.bytes + 4, 4);
+  store_be16(frame.bytes + 2, id);
+  store_be32(frame.bytes + 4, 4);
   return frame;
 }
 
 ControlReplyHeader control_reply_header(std::uint16_t id, std::uint32_t payloadLength) {
   ControlReplyHeader header{{'@', '@'}};
-  put_be16(header.bytes + 2, static_cast<std::uint16_t>(id + 0x100));
-  put_be32(header.bytes + 4, payloadLength);
+  store_be16(header.bytes + 2, static_cast<std::uint16_t>(id + 0x100));
+  store_be32(header.bytes + 4, payloadLength);
   return header;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 
 namespace ZrBidi {
 
@@ -14,8 +14,8 @@ void AppendZeros(Bytes& out, std::size_t count) { out.insert(out.end(), count, 0
 void AppendCommandRecord(Bytes& out, std::uint16_t id, const Bytes& payload) {
   out.push_back(kCommandMark);
   out.push_back(kCommandMark);
-  copy_as_big_endian<std::uint16_t>(id, std::back_inserter(out));
-  copy_as_big_endian<std::uint32_t>(static_cast<std::uint32_t>(payload.size()), std::back_inserter(out));
+  pym::append_be<std::uint16_t>(out, id);
+  pym::append_be<std::uint32_t>(out, static_cast<std::uint32_t>(payload.size()));
   out.insert(out.end(), payload.begin(), payload.end());
 }
 
@@ -42,7 +42,7 @@ Bytes JobStart::Serialize() const {
   out.push_back(kind);
   out.push_back(type);
   out.push_back(0);
-  copy_as_big_endian<std::uint32_t>(jobId, std::back_inserter(out));
+  pym::append_be<std::uint32_t>(out, jobId);
   AppendZeros(out, kJobStartRecordSize - out.size());
   return out;
 }
@@ -52,7 +52,7 @@ Bytes JobEnd::Serialize() const {
   out.reserve(kJobEndRecordSize);
   out.push_back(kind);
   AppendZeros(out, 2);
-  copy_as_big_endian<std::uint32_t>(jobId, std::back_inserter(out));
+  pym::append_be<std::uint32_t>(out, jobId);
   AppendZeros(out, kJobEndRecordSize - out.size());
   return out;
 }
@@ -77,18 +77,18 @@ std::size_t Pym4RequestJob::RequiredResponseCount() const {
 std::uint32_t WordSum(ByteRef data) {
   std::uint32_t sum = 0;
   for (std::size_t offset = 0; offset < data.size(); offset += 4)
-    sum += ReadBigEndianAt<std::uint32_t>(data, offset);
+    sum += pym::load_be_padded<std::uint32_t>(data, offset);
   return sum;
 }
 
 Bytes EepromBlockData::Serialize() const {
   Bytes out;
   out.reserve(data.size() + 16);
-  copy_as_big_endian<std::uint32_t>(blockId, std::back_inserter(out));
-  copy_as_big_endian<std::uint32_t>(value, std::back_inserter(out));
-  copy_as_big_endian<std::uint32_t>(static_cast<std::uint32_t>(data.size()), std::back_inserter(out));
+  pym::append_be<std::uint32_t>(out, blockId);
+  pym::append_be<std::uint32_t>(out, value);
+  pym::append_be<std::uint32_t>(out, static_cast<std::uint32_t>(data.size()));
   out.insert(out.end(), data.begin(), data.end());
-  copy_as_big_endian<std::uint32_t>(WordSum(data), std::back_inserter(out));
+  pym::append_be<std::uint32_t>(out, WordSum(data));
   return out;
 }
 
@@ -97,8 +97,8 @@ Bytes SerializeAsPym4NetworkBidi(const Bytes& job) {
   out.reserve(job.size() + kNetworkBidiHeaderSize);
   out.push_back(kNetworkBidiMark);
   out.push_back(kNetworkBidiMark);
-  copy_as_big_endian<std::uint16_t>(0, std::back_inserter(out));
-  copy_as_big_endian<std::uint32_t>(static_cast<std::uint32_t>(job.size()), std::back_inserter(out));
+  pym::append_be<std::uint16_t>(out, 0);
+  pym::append_be<std::uint32_t>(out, static_cast<std::uint32_t>(job.size()));
   out.insert(out.end(), job.begin(), job.end());
   return out;
 }

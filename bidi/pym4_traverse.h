@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/byte_source.h"
 #include "bidi/pym4_job.h"
 #include "bidi/reply_limits.h"
@@ -23,7 +23,7 @@ JobStart ParseJobStart(Source& in) {
   std::array<std::uint8_t, kJobStartRecordSize - sizeof(kJobStartMagic)> rest{};
   const std::size_t got = in.Read(rest.data(), rest.size());
   if (Source::kStrict && got < rest.size()) ThrowIncorrectResponse();
-  return JobStart{rest[0], rest[1], ReadBigEndianAt<std::uint32_t>(ByteRef(rest.data(), rest.size()), 3)};
+  return JobStart{rest[0], rest[1], pym::load_be_padded<std::uint32_t>(ByteRef(rest.data(), rest.size()), 3)};
 }
 
 struct CommandHeader {
@@ -65,7 +65,7 @@ JobEnd ParseJobEnd(Source& in) {
   const std::size_t got = in.Read(record.data(), record.size());
   if (Source::kStrict && got < record.size()) ThrowIncorrectResponse();
   if (std::memcmp(record.data(), kJobEndMagic, sizeof(kJobEndMagic)) != 0) ThrowIncorrectResponse();
-  return JobEnd{record[5], ReadBigEndianAt<std::uint32_t>(ByteRef(record.data(), record.size()), 8)};
+  return JobEnd{record[5], pym::load_be_padded<std::uint32_t>(ByteRef(record.data(), record.size()), 8)};
 }
 
 // One job: onStart(JobStart), then onCommand(CommandHeader, Source&) for each command,

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +16,7 @@ class SequenceRef {
   constexpr SequenceRef() = default;
   constexpr SequenceRef(const T* data, std::size_t size) : data_(data), size_(size) {}
   SequenceRef(const std::vector<T>& items) : data_(items.data()), size_(items.size()) {}
+  constexpr operator std::span<const T>() const { return {data_, size_}; }
 
   constexpr const T* data() const { return data_; }
   constexpr std::size_t size() const { return size_; }

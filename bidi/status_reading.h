@@ -7,7 +7,7 @@
 #include <string>
 #include <type_traits>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/sequence_ref.h"
 
 namespace ZrBidi {
@@ -20,7 +20,7 @@ template <typename T>
 T ReadStatusField(ByteRef payload, std::size_t offset) {
   static_assert(std::is_integral_v<T>);
   if (!HoldsBytes(payload, offset, sizeof(T))) return 0;
-  return static_cast<T>(ReadBigEndianAt<std::make_unsigned_t<T>>(payload, offset));
+  return static_cast<T>(pym::load_be_padded<std::make_unsigned_t<T>>(payload, offset));
 }
 
 inline bool ReadStatusFlag(ByteRef payload, std::size_t offset) {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 
 namespace pym::firmware {
 

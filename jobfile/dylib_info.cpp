@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 #include "platform/mapped_file.h"
 
 namespace pym {

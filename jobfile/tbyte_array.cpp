@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 
 void TByteArray::Clear() { std::fill_n(data_.begin(), size_, 0); }
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 
 namespace pym::vq {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 #include "jobfile/vq_format.h"
 #include "jobfile/vqp_load_param.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 #include "jobfile/print_info.h"
 #include "jobfile/vq_format.h"
 #include "jobfile/vqp_file.h"

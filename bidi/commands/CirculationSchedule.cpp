@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/reply_rules.h"
 #include "bidi/error.h"
@@ -73,7 +73,7 @@ Bytes FetchCirculationSchedule::CreateRequestPayload() const { return Bytes(8, 0
 CommandResult<FetchCirculationSchedulePayload> FetchCirculationSchedule::ParseResponse(ByteRef payload) const {
   CommandResult<FetchCirculationSchedulePayload> result;
   result.resultCode = ResultCodeOf(payload);
-  const std::uint8_t count = ReadBigEndianAt<std::uint8_t>(payload, 4);
+  const std::uint8_t count = pym::load_be_padded<std::uint8_t>(payload, 4);
   Error::VerifyResponse(count <= ZRBIDI_CIRCULATION_SCHEDULE_ENTRIES);
   Error::VerifyResponse(payload.size() >= 8 + 4 * std::size_t{count});
   for (std::size_t i = 0; i < count; ++i) {

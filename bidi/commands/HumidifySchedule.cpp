@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/reply_rules.h"
 #include "bidi/error.h"
@@ -119,7 +119,7 @@ CommandDefinition FetchHumidifyExtension::GetCommandDefinition() const { return 
 Bytes FetchHumidifyExtension::CreateRequestPayload() const { return Bytes(8, 0); }
 
 CommandResult<zrbidi_humidify_extension_t> FetchHumidifyExtension::ParseResponse(ByteRef payload) const {
-  const zrbidi_humidify_extension_t extension = ReadBigEndianAt<std::uint8_t>(payload, 4);
+  const zrbidi_humidify_extension_t extension = pym::load_be_padded<std::uint8_t>(payload, 4);
   Error::VerifyResponse(extension >= 1 && extension <= 3);
   return {ResultCodeOf(payload), extension};
 }

@@ -1,6 +1,6 @@
 #include "bidi/commands/eeprom_blocks.h"
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/control_job.h"
 #include "bidi/commands/reply_rules.h"
@@ -39,9 +39,9 @@ CommandResult<std::vector<EepromBlockInfo>> ListEepromBlocks::ParseResponse(Byte
   result.payload.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t at = kListHeaderSize + kListEntrySize * i;
-    result.payload.push_back(EepromBlockInfo{ReadBigEndianAt<std::uint32_t>(payload, at),
-                                             ReadBigEndianAt<std::uint32_t>(payload, at + 4),
-                                             ReadBigEndianAt<std::uint32_t>(payload, at + 8)});
+    result.payload.push_back(EepromBlockInfo{pym::load_be_padded<std::uint32_t>(payload, at),
+                                             pym::load_be_padded<std::uint32_t>(payload, at + 4),
+                                             pym::load_be_padded<std::uint32_t>(payload, at + 8)});
   }
   return result;
 }
@@ -60,13 +60,13 @@ LoadEepromBlockDataResponse LoadEepromBlockData::ParsePayload(ByteRef payload) {
   if (resultCode != 0) throw Error::FromResponseCode(resultCode);
   Error::VerifyResponse(payload.size() >= kLoadHeaderSize + kWordSumSize);
   LoadEepromBlockDataResponse block;
-  block.blockId = ReadBigEndianAt<std::uint32_t>(payload, 8);
-  block.secondWord = ReadBigEndianAt<std::uint32_t>(payload, 12);
-  const std::uint32_t size = ReadBigEndianAt<std::uint32_t>(payload, 16);
+  block.blockId = pym::load_be_padded<std::uint32_t>(payload, 8);
+  block.secondWord = pym::load_be_padded<std::uint32_t>(payload, 12);
+  const std::uint32_t size = pym::load_be_padded<std::uint32_t>(payload, 16);
   // In 64 bits, so that a size near 2^32 cannot wrap past the check.
   Error::VerifyResponse(payload.size() >= kLoadHeaderSize + kWordSumSize + std::uint64_t{size});
   const ByteRef data = payload.substr(kLoadHeaderSize, size);
-  Error::VerifyResponse(ReadBigEndianAt<std::uint32_t>(payload, kLoadHeaderSize + size) == WordSum(data));
+  Error::VerifyResponse(pym::load_be_padded<std::uint32_t>(payload, kLoadHeaderSize + size) == WordSum(data));
   block.data.assign(data.begin(), data.end());
   return block;
 }
@@ -78,7 +78,7 @@ Pym4RequestJob StoreEepromBlockData::CreateJob(std::uint32_t jobId, const Eeprom
 CommandResult<std::uint32_t> StoreEepromBlockData::ParseResponse(const SequenceRef<Pym4Job>& replies) {
   const ByteRef payload = RequireFirstPayload(replies, kStoreReplyId);
   Error::VerifyResponse(payload.size() >= 16);
-  return {ResultCodeOf(payload), ReadBigEndianAt<std::uint32_t>(payload, 4)};
+  return {ResultCodeOf(payload), pym::load_be_padded<std::uint32_t>(payload, 4)};
 }
 
 }  // namespace ZrBidi::commands

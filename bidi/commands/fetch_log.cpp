@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/control_job.h"
 #include "bidi/commands/request_builders.h"
 #include "bidi/error.h"
@@ -23,9 +23,9 @@ Pym4RequestJob FetchLog::CreateJob(std::uint32_t jobId) {
 FetchLogResponse ParsePayload(const ByteRef& payload) {
   Error::VerifyResponse(payload.size() >= kPieceHeaderSize);
   FetchLogResponse piece;
-  piece.firstWord = ReadBigEndianAt<std::uint32_t>(payload, 0);
-  piece.sequenceNumber = ReadBigEndianAt<std::uint32_t>(payload, 4);
-  piece.dataLength = ReadBigEndianAt<std::uint32_t>(payload, 8);
+  piece.firstWord = pym::load_be_padded<std::uint32_t>(payload, 0);
+  piece.sequenceNumber = pym::load_be_padded<std::uint32_t>(payload, 4);
+  piece.dataLength = pym::load_be_padded<std::uint32_t>(payload, 8);
   piece.lastFlag = payload[12];
   // In 64 bits, so that a length near 2^32 cannot wrap past the check.
   Error::VerifyResponse(payload.size() >= kPieceHeaderSize + std::uint64_t{piece.dataLength});

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/control_job.h"
 #include "bidi/date_time.h"
 #include "bidi/error.h"
@@ -25,8 +25,8 @@ constexpr std::size_t kSerialSize = 12;
 
 RequestCommand FetchPartsLogRequest(std::uint32_t startTime, std::uint32_t value) {
   Bytes payload;
-  copy_as_big_endian<std::uint32_t>(startTime, std::back_inserter(payload));
-  copy_as_big_endian<std::uint32_t>(value, std::back_inserter(payload));
+  pym::append_be<std::uint32_t>(payload, startTime);
+  pym::append_be<std::uint32_t>(payload, value);
   return RequestCommand{kPartsLogRequestId, std::move(payload), 1};
 }
 
@@ -77,7 +77,7 @@ void FetchPartsLogResponseParser::DecodeHeader() {
   const ByteRef collected(header_.data(), headerCollected_);
   Error::VerifyResponse(collected.size() >= 4);
   response_ = FetchPartsLogResponse{};
-  response_.resultCode = ReadBigEndianAt<std::uint32_t>(collected, 0);
+  response_.resultCode = pym::load_be_padded<std::uint32_t>(collected, 0);
   if (response_.resultCode != 0) return;
   Error::VerifyResponse(collected.size() >= kHeaderSize);
   response_.digits18Code = to_str(collected.substr(kDigitsOffset, kDigitsSize));

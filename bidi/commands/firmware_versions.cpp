@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/reply_rules.h"
 #include "bidi/commands/version_text.h"
@@ -20,7 +20,7 @@ template <typename Visit>
 std::uint32_t ReadVersionEntries(ByteRef payload, Visit visit) {
   Error::VerifyResponse(payload.size() >= 4 && (payload.size() - 4) % kEntrySize == 0);
   for (std::size_t at = 4; at < payload.size(); at += kEntrySize)
-    visit(ReadBigEndianAt<std::uint16_t>(payload, at), ReadBigEndianAt<std::uint32_t>(payload, at + 4));
+    visit(pym::load_be_padded<std::uint16_t>(payload, at), pym::load_be_padded<std::uint32_t>(payload, at + 4));
   return ResultCodeOf(payload);
 }
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/reply_rules.h"
 #include "bidi/error.h"
@@ -41,7 +41,7 @@ Bytes UpdateLocalTime::CreateRequestPayload() const {
   Error::VerifyArgument(localtime_r(&time, &local) != nullptr);
   const auto value = static_cast<std::uint32_t>(WallClockSeconds(local) - LocalPrinterEpoch());
   Bytes payload;
-  copy_as_big_endian<std::uint32_t>(value, std::back_inserter(payload));
+  pym::append_be<std::uint32_t>(payload, value);
   payload.resize(8, 0);
   return payload;
 }
@@ -63,11 +63,11 @@ Bytes FetchLocalTime::CreateRequestPayload() const { return Bytes(8, 0); }
 CommandResult<FetchLocalTimePayload> FetchLocalTime::ParseResponse(ByteRef payload) const {
   Error::VerifyResponse(payload.size() >= 8);
   FetchLocalTimePayload clock;
-  clock.utcTime = static_cast<std::time_t>(ReadBigEndianAt<std::uint32_t>(payload, 4)) + kPrinterEpoch;
-  const std::uint8_t negative = ReadBigEndianAt<std::uint8_t>(payload, 8);
-  const std::int32_t hours = ReadBigEndianAt<std::uint8_t>(payload, 9);
-  const std::int32_t minutes = ReadBigEndianAt<std::uint8_t>(payload, 10);
-  const std::int32_t seconds = ReadBigEndianAt<std::uint8_t>(payload, 11);
+  clock.utcTime = static_cast<std::time_t>(pym::load_be_padded<std::uint32_t>(payload, 4)) + kPrinterEpoch;
+  const std::uint8_t negative = pym::load_be_padded<std::uint8_t>(payload, 8);
+  const std::int32_t hours = pym::load_be_padded<std::uint8_t>(payload, 9);
+  const std::int32_t minutes = pym::load_be_padded<std::uint8_t>(payload, 10);
+  const std::int32_t seconds = pym::load_be_padded<std::uint8_t>(payload, 11);
   const std::int32_t offset = (hours * 60 + minutes) * 60 + seconds;
   clock.utcOffset = negative != 0 ? -offset : offset;
   return {ResultCodeOf(payload), clock};

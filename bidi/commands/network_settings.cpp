@@ -3,7 +3,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/reply_rules.h"
 #include "bidi/error.h"
@@ -24,7 +24,7 @@ CommandDefinition UpdateIpAddressConfiguration::GetCommandDefinition() const {
 Bytes UpdateIpAddressConfiguration::CreateRequestPayload() const {
   Error::VerifyArgument(mode_ < kAddressModes);
   Bytes payload;
-  copy_as_big_endian<std::uint32_t>(mode_, std::back_inserter(payload));
+  pym::append_be<std::uint32_t>(payload, mode_);
   payload.resize(8, 0);
   return payload;
 }
@@ -41,7 +41,7 @@ Bytes FetchIpAddressConfiguration::CreateRequestPayload() const { return Bytes(8
 
 CommandResult<zrbidi_ip_address_configuration_t> FetchIpAddressConfiguration::ParseResponse(ByteRef payload) const {
   // A word the reply lacks reads 0, so even a short reply names a mode.
-  const std::uint32_t mode = payload.size() >= 8 ? ReadBigEndianAt<std::uint32_t>(payload, 4) : 0;
+  const std::uint32_t mode = payload.size() >= 8 ? pym::load_be_padded<std::uint32_t>(payload, 4) : 0;
   Error::VerifyResponse(mode < kAddressModes);
   return {ResultCodeOf(payload), mode};
 }

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/control_job.h"
 #include "bidi/commands/reply_rules.h"
@@ -34,12 +34,12 @@ Pym4RequestJob MaintenanceJob(std::uint32_t jobId, RequestCommand command) {
 
 void AppendPrinterClock(Bytes& payload, system_clock::time_point time) {
   const auto value = static_cast<std::uint32_t>(convert_to_printer_clock_from_system_clock(time));
-  copy_as_big_endian<std::uint32_t>(value, std::back_inserter(payload));
+  pym::append_be<std::uint32_t>(payload, value);
 }
 
 system_clock::time_point PrinterClockAt(ByteRef payload, std::size_t offset) {
   return convert_to_system_clock_from_printer_clock(
-      static_cast<std::int32_t>(ReadBigEndianAt<std::uint32_t>(payload, offset)));
+      static_cast<std::int32_t>(pym::load_be_padded<std::uint32_t>(payload, offset)));
 }
 
 }  // namespace

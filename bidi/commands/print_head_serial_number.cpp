@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/reply_rules.h"
 #include "bidi/error.h"
@@ -26,7 +26,7 @@ Bytes UpdatePrintHeadSeialNumber::CreateRequestPayload() const {
   Error::VerifyArgument(head_ < 2);
   Error::VerifyArgument(serialNumber_.size() <= kSerialNumberField);
   Bytes payload;
-  copy_as_big_endian<std::uint32_t>(head_, std::back_inserter(payload));
+  pym::append_be<std::uint32_t>(payload, head_);
   AppendSerialField(payload, serialNumber_);
   return payload;
 }

@@ -1,6 +1,6 @@
 #include "bidi/commands/reply_rules.h"
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/error.h"
 
 namespace ZrBidi::commands {
@@ -24,7 +24,7 @@ ByteRef RequireFirstPayload(const SequenceRef<Pym4Job>& replies, std::uint16_t i
 }
 
 std::uint32_t ResultCodeOf(ByteRef payload) {
-  return payload.size() >= 4 ? ReadBigEndianAt<std::uint32_t>(payload, 0) : 0;
+  return payload.size() >= 4 ? pym::load_be_padded<std::uint32_t>(payload, 0) : 0;
 }
 
 }  // namespace ZrBidi::commands

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 
 namespace ZrBidi::commands {
 
@@ -25,8 +25,8 @@ RequestCommand InkCartridgeStatusRequest() { return ZeroPayloadRequest(0x8E); }
 
 RequestCommand LoadEepromBlockDataRequest(std::uint32_t blockId) {
   Bytes payload;
-  copy_as_big_endian<std::uint32_t>(blockId, std::back_inserter(payload));
-  copy_as_big_endian<std::uint32_t>(0, std::back_inserter(payload));
+  pym::append_be<std::uint32_t>(payload, blockId);
+  pym::append_be<std::uint32_t>(payload, 0);
   return RequestCommand{0x1C, std::move(payload), 1};
 }
 

@@ -1,6 +1,6 @@
 #include "bidi/commands/start_print.h"
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/reply_rules.h"
 #include "bidi/error.h"
@@ -19,7 +19,7 @@ Bytes StartPrint::CreateRequestPayload() const {
 
 CommandResult<std::uint32_t> StartPrint::ParseResponse(ByteRef payload) const {
   Error::VerifyResponse(payload.size() >= 16);
-  return {ResultCodeOf(payload), ReadBigEndianAt<std::uint32_t>(payload, 4)};
+  return {ResultCodeOf(payload), pym::load_be_padded<std::uint32_t>(payload, 4)};
 }
 
 }  // namespace ZrBidi::commands

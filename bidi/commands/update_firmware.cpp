@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/control_job.h"
 #include "bidi/commands/reply_rules.h"
@@ -26,10 +26,10 @@ Bytes FirmwareImagePayload(const zrbidi_firmware_tag& image) {
   const ByteRef data(image.data, image.size);
   Bytes payload{static_cast<std::uint8_t>(image.type & 0xFF), image.reserved, 0, 0};
   payload.reserve(16 + std::size_t{image.size});
-  copy_as_big_endian<std::uint32_t>(image.size, std::back_inserter(payload));
-  copy_as_big_endian<std::uint32_t>(image.version, std::back_inserter(payload));
+  pym::append_be<std::uint32_t>(payload, image.size);
+  pym::append_be<std::uint32_t>(payload, image.version);
   payload.insert(payload.end(), data.begin(), data.end());
-  copy_as_big_endian<std::uint32_t>(WordSum(data), std::back_inserter(payload));
+  pym::append_be<std::uint32_t>(payload, WordSum(data));
   return payload;
 }
 

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/reply_rules.h"
 #include "bidi/error.h"
@@ -17,8 +17,8 @@ Bytes UpdateVRating::CreateRequestPayload() const {
   Error::VerifyArgument(head_ < 2);
   Error::VerifyArgument(vRating_ < kVRatingLimit);
   Bytes payload;
-  copy_as_big_endian<std::uint32_t>(head_, std::back_inserter(payload));
-  copy_as_big_endian<std::uint32_t>(vRating_, std::back_inserter(payload));
+  pym::append_be<std::uint32_t>(payload, head_);
+  pym::append_be<std::uint32_t>(payload, vRating_);
   return payload;
 }
 
@@ -34,7 +34,7 @@ Bytes UpdateVRatingWithIndex::CreateRequestPayload() const {
   Error::VerifyArgument(static_cast<std::uint8_t>(index_) < 2);
   Error::VerifyArgument(vRating_ < kVRatingLimit);
   Bytes payload{0, 0, 0, static_cast<std::uint8_t>(head_), 0, 0, 0, static_cast<std::uint8_t>(index_)};
-  copy_as_big_endian<std::uint32_t>(vRating_, std::back_inserter(payload));
+  pym::append_be<std::uint32_t>(payload, vRating_);
   payload.resize(16, 0);
   return payload;
 }

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/byte_source.h"
 #include "bidi/reply_limits.h"
 
@@ -56,8 +56,8 @@ Bytes Request::Serialize() const {
   out.reserve(kFrameHeaderSize + payload.size());
   out.push_back(kNetworkBidiMark);
   out.push_back(kNetworkBidiMark);
-  copy_as_big_endian<std::uint16_t>(identifier, std::back_inserter(out));
-  copy_as_big_endian<std::uint32_t>(static_cast<std::uint32_t>(payload.size()), std::back_inserter(out));
+  pym::append_be<std::uint16_t>(out, identifier);
+  pym::append_be<std::uint32_t>(out, static_cast<std::uint32_t>(payload.size()));
   out.insert(out.end(), payload.begin(), payload.end());
   return out;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "maintenance/wizard/mainte_text.h"
+#include "platform/byte_order.h"
 
 namespace pym::wizard {
 
@@ -81,7 +82,7 @@ void SplitTime(int time, std::uint8_t& hour, std::uint8_t& minute) {
 }
 
 std::uint32_t Be32(const std::uint8_t* bytes) {
-  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) | bytes[3];
+  return pym::load_be32(bytes);
 }
 
 int S8(int value) { return static_cast<signed char>(value); }

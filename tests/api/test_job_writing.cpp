@@ -12,6 +12,7 @@
 #include "support/driver_dir.h"
 #include "support/job_records.h"
 #include "support/temp_dir.h"
+#include "platform/byte_order.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void check_layout(const std::vector<std::uint8_t>& file, const Codes& expected) 
     if (r.kind == pymtest::JobRecord::JobEnd) end = r.offset;
   }
   const auto& e = records[records.size() - 2].payload;
-  const std::size_t footer = std::size_t{e[12]} << 24 | e[13] << 16 | e[14] << 8 | e[15];
+  const std::size_t footer = pym::load_be32(e.data() + 12);
   EXPECT_EQ(footer, end - layout);
   EXPECT_EQ(file.size() % 2048, 0u);
   EXPECT_GE(records.back().size, 2048u);

@@ -12,21 +12,15 @@
 #include "api/log_data.h"
 #include "support/temp_dir.h"
 #include "support/time_zone.h"
+#include "platform/byte_order.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using pym::api::CLogData;
 
-void put_be32(Bytes& bytes, std::size_t at, std::uint32_t value) {
-  if (bytes.size() < at + 4) bytes.resize(at + 4);
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-}
-
-void put_le32(Bytes& bytes, std::size_t at, std::uint32_t value) {
-  if (bytes.size() < at + 4) bytes.resize(at + 4);
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
+using pym::put_be32;
+using pym::put_le32;
 
 void put_text(Bytes& bytes, std::size_t at, const std::string& text) {
   if (bytes.size() < at + text.size()) bytes.resize(at + text.size());

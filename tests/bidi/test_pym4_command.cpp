@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/commands/pym4_command.h"
 #include "bidi/error.h"
@@ -20,7 +20,7 @@ struct ProbeCommand {
   Bytes CreateRequestPayload() const { return payload; }
   std::uint32_t ParseResponse(ByteRef reply) const {
     Error::VerifyResponse(reply.size() >= 4);
-    return ReadBigEndianAt<std::uint32_t>(reply, 0);
+    return pym::load_be_padded<std::uint32_t>(reply, 0);
   }
 };
 
@@ -93,7 +93,7 @@ TEST(Pym4Command, RefusedArgumentsBuildNoJob) {
 
 Command Reply(std::uint16_t id, std::uint32_t code) {
   Bytes payload;
-  copy_as_big_endian<std::uint32_t>(code, std::back_inserter(payload));
+  pym::append_be<std::uint32_t>(payload, code);
   payload.resize(16, 0);
   return Command{id, payload};
 }

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <vector>
 
-#include "bidi/byte_order.h"
+#include "platform/byte_order.h"
 #include "bidi/pym4_job.h"
 
 using namespace ZrBidi;
@@ -89,12 +89,12 @@ TEST(Pym4Serialize, EepromBlockRecord) {
 
 TEST(Pym4Serialize, BigEndianHelpers) {
   Bytes out;
-  copy_as_big_endian<std::uint16_t>(0x0102, std::back_inserter(out));
-  copy_as_big_endian<std::uint32_t>(0xA1B2C3D4, std::back_inserter(out));
+  pym::append_be<std::uint16_t>(out, 0x0102);
+  pym::append_be<std::uint32_t>(out, 0xA1B2C3D4);
   EXPECT_EQ(out, (Bytes{1, 2, 0xA1, 0xB2, 0xC3, 0xD4}));
-  EXPECT_EQ(ReadBigEndianAt<std::uint32_t>(ByteRef(out), 2), 0xA1B2C3D4u);
-  EXPECT_EQ(ReadBigEndianAt<std::uint32_t>(ByteRef(out), 4), 0xC3D40000u);
-  EXPECT_EQ(ReadBigEndianAt<std::uint16_t>(ByteRef(out), 9), 0u);
+  EXPECT_EQ(pym::load_be_padded<std::uint32_t>(ByteRef(out), 2), 0xA1B2C3D4u);
+  EXPECT_EQ(pym::load_be_padded<std::uint32_t>(ByteRef(out), 4), 0xC3D40000u);
+  EXPECT_EQ(pym::load_be_padded<std::uint16_t>(ByteRef(out), 9), 0u);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "firmware/firm_file.h"
 #include "firmware/firm_versions.h"
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 #include "support/temp_dir.h"
 #include "tools/firmware_file/synthetic_firmware.h"
 

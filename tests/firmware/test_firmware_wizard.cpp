@@ -21,7 +21,7 @@
 #include "firmware/FirmwareSheet.h"
 #include "firmware/MainPages.h"
 #include "firmware/firmware_app.h"
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 #include "maintenance/device_fixture.h"
 #include "maintenance/qt_app.h"
 #include "maintenance/wizard/sheet_state.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "fuzz_file.h"
+#include "platform/byte_order.h"
 
 struct FuzzPair {
   FuzzPair(const char* tag) : first(tag), second(tag2(tag)) {}
@@ -12,8 +13,7 @@ struct FuzzPair {
   void write(const std::uint8_t* data, std::size_t size) {
     std::size_t n = 0;
     if (size >= kLengthBytes)
-      n = static_cast<std::size_t>(std::uint32_t{data[0]} << 24 | std::uint32_t{data[1]} << 16 |
-                                   std::uint32_t{data[2]} << 8 | data[3]);
+      n = pym::load_be32(data);
     const std::uint8_t* rest = data + (size >= kLengthBytes ? kLengthBytes : size);
     const std::size_t left = size >= kLengthBytes ? size - kLengthBytes : 0;
     if (n > left) n = left;

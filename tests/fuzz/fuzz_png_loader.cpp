@@ -5,18 +5,11 @@
 
 #include "fuzz_file.h"
 #include "imaging/png_image.h"
-
-namespace {
-
-std::uint32_t be32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
-}
-
-}  // namespace
+#include "platform/byte_order.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Huge declared sizes only measure the allocator; the bound itself is tested.
-  if (size >= 24 && std::uint64_t{be32(data + 16)} * be32(data + 20) > (std::uint64_t{1} << 22)) return 0;
+  if (size >= 24 && std::uint64_t{pym::load_be32(data + 16)} * pym::load_be32(data + 20) > (std::uint64_t{1} << 22)) return 0;
   static const FuzzFile input("png-in"), output("png-out");
   IMAGE_DATA image{};
   if (!LoadPNG(input.write(data, size), &image)) return 0;

@@ -7,6 +7,7 @@
 #include "bidi/error.h"
 #include "bidi/pym4_parse.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "platform/byte_order.h"
 
 using namespace ZrBidi;
 
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRoundTrip(ParsePym4NetworkBidi(in));
   });
 
-  const std::uint32_t jobId = size >= 4 ? (std::uint32_t{data[0]} << 24 | data[1] << 16 | data[2] << 8 | data[3]) : 0;
+  const std::uint32_t jobId = size >= 4 ? pym::load_be32(data) : 0;
   std::size_t delivered = 0;
   const PieceCallback onPiece = [&](std::uint32_t, const std::uint8_t* piece, std::size_t length) {
     if (length > kPayloadPieceSize || (piece == nullptr && length != 0)) std::abort();

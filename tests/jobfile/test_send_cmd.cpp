@@ -13,6 +13,7 @@
 #include "send_recorder.h"
 #include "support/driver_dir.h"
 #include "support/job_records.h"
+#include "platform/byte_order.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(Writer, PrinterJobHeaderRunsFromTheLeadingZerosToTheFirstGraphic) {
                                         kCompression}));
   EXPECT_EQ(rs[0].size, 2432u);
   Bytes start = rs[1].payload;
-  const std::uint32_t time = start[8] | start[9] << 8 | start[10] << 16 | std::uint32_t{start[11]} << 24;
+  const std::uint32_t time = pym::load_le32(start.data() + 8);
   EXPECT_GE(time, before);
   EXPECT_LE(time, before + 5);
   std::fill(start.begin() + 8, start.begin() + 12, 0);
@@ -421,7 +422,7 @@ TEST_F(Writer, JobEndCountsTheFooter) {
     const Bytes& b = rec_.streams[0];
     ASSERT_EQ(b.size(), 16u);
     EXPECT_EQ(Bytes(b.begin(), b.begin() + 8), (Bytes{0x1B, 0x7C, 0x31, 0x30, 0x24, 0, 0, 0}));
-    const std::uint32_t footer = std::uint32_t{b[12]} << 24 | b[13] << 16 | b[14] << 8 | b[15];
+    const std::uint32_t footer = pym::load_be32(b.data() + 12);
     EXPECT_EQ(footer, c.footer);
   }
 }

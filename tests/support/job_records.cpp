@@ -1,12 +1,12 @@
 #include "job_records.h"
 
 #include <stdexcept>
+#include "platform/byte_order.h"
 
 namespace pymtest {
 
 std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t i) {
-  return (std::uint32_t{b[i]} << 24) | (std::uint32_t{b[i + 1]} << 16) |
-         (std::uint32_t{b[i + 2]} << 8) | b[i + 3];
+  return pym::load_be32(b, i);
 }
 
 std::vector<JobRecord> split_job(const std::vector<std::uint8_t>& b) {

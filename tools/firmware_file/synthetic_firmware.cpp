@@ -1,7 +1,7 @@
 #include "tools/firmware_file/synthetic_firmware.h"
 
 #include "firmware/firm_file.h"
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 
 namespace pym::firmware {
 

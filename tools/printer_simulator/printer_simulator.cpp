@@ -15,6 +15,7 @@
 #include "bidi/communications/network_connector.h"
 #include "bidi/pym4_parse.h"
 #include "tools/printer_simulator/snmp_codec.h"
+#include "platform/byte_order.h"
 
 namespace pym::simulator {
 namespace {
@@ -106,9 +107,7 @@ Bytes frame_head(std::uint16_t identifier, std::uint32_t length) {
 
 constexpr std::uint32_t kFloodLength = 0xFFFFFFFF;
 
-std::uint32_t be32(const std::uint8_t* bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
+using pym::load_be32;
 
 Bytes envelope(const Bytes& job) { return ZrBidi::SerializeAsPym4NetworkBidi(job); }
 
@@ -377,7 +376,7 @@ std::vector<Bytes> PrinterSimulator::JobReplies(const ZrBidi::Pym4Job& request) 
 void PrinterSimulator::HandleJobConnection(int fd) {
   std::array<std::uint8_t, ZrBidi::kNetworkBidiHeaderSize> header{};
   if (!ReadExactly(fd, header.data(), header.size()) || header[0] != '@' || header[1] != '@') return;
-  const std::uint32_t length = be32(header.data() + 4);
+  const std::uint32_t length = load_be32(header.data() + 4);
   if (length > kMaxRequestSize) return;
   Bytes job(length);
   if (!ReadExactly(fd, job.data(), job.size())) return;
@@ -406,7 +405,7 @@ void PrinterSimulator::HandleControlConnection(int fd) {
   std::array<std::uint8_t, 8> header{};
   if (!ReadExactly(fd, header.data(), header.size()) || header[0] != '@' || header[1] != '@') return;
   const auto identifier = static_cast<std::uint16_t>(header[2] << 8 | header[3]);
-  const std::uint32_t length = be32(header.data() + 4);
+  const std::uint32_t length = load_be32(header.data() + 4);
   if (length > kMaxRequestSize) return;
   Bytes payload(length);
   if (!ReadExactly(fd, payload.data(), payload.size())) return;

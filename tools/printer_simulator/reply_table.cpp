@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bidi/commands/command_catalogue.h"
+#include "platform/byte_order.h"
 
 namespace pym::simulator {
 namespace {
@@ -35,10 +36,7 @@ constexpr std::size_t kInkRecordSize = 20;
 constexpr std::uint16_t kNetworkStatusRequest = 0x13;
 constexpr std::size_t kNetworkStatusSize = 724;
 
-void put_be32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
-  if (bytes.size() < offset + 4) bytes.resize(offset + 4);
-  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-}
+using pym::put_be32;
 
 // The simulated log text, repeated to `bytes`.
 std::string log_text(std::size_t bytes) {

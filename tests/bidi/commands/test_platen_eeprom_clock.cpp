@@ -11,6 +11,7 @@
 #include "bidi/commands/local_time.h"
 #include "bidi/commands/platen.h"
 #include "command_test_support.h"
+#include "platform/byte_order.h"
 
 namespace {
 
@@ -180,8 +181,7 @@ constexpr long kPrinterEpoch = 946684800;  // 2000-01-01T00:00:00Z
 std::uint32_t SentClock(long time) {
   const Bytes payload = RequestPayload(UpdateLocalTime(time));
   EXPECT_EQ(payload.size(), 8u);
-  return (std::uint32_t{payload[0]} << 24) | (std::uint32_t{payload[1]} << 16) | (std::uint32_t{payload[2]} << 8) |
-         payload[3];
+  return pym::load_be32(payload.data());
 }
 
 TEST_F(FixedTimeZone, UpdateLocalTimeSendsTheWallClock) {
