@@ -12,20 +12,11 @@
 #include "api/spool_file.h"
 #include "imaging/img_process.h"
 #include "imaging/trans_file.h"
+#include "imaging/band_header.h"
 
 namespace {
 
 enum class Kind { Rgb, Rgba, RgbaSpecial };
-
-// The band record of the pipeline: a bitmap information header of which only the
-// width and the line count are read.
-struct PipelineBand {
-  std::int32_t size = VQIMG_BAND_HEADER_SIZE;
-  std::int32_t width = 0;
-  std::int32_t lines = 0;
-  std::int32_t unused[7] = {};
-};
-static_assert(sizeof(PipelineBand) == VQIMG_BAND_HEADER_SIZE);
 
 struct Clip {
   int y;
@@ -70,9 +61,7 @@ std::size_t byte_count(const PRINTER_PARAM& h, int lines, int bpp) {
 // One call of the pipeline's band function of this kind.
 int feed(const PRINTER_PARAM& h, Kind kind, const std::uint8_t* pixels,
          const std::uint8_t* plane, int y, int lines) {
-  PipelineBand band;
-  band.width = h.width;
-  band.lines = lines;
+  const VQIMG_BAND_HEADER band = pym::band_header(h.width, lines);
   switch (kind) {
     case Kind::Rgb: return VQImgProcess(h.pipeline, pixels, &band, y, 0, 0);
     case Kind::Rgba: return VQImgProcess_RGBA(h.pipeline, pixels, &band, y, 0, 0);
@@ -93,9 +82,7 @@ int fill_gap(PRINTER_PARAM& h, Kind kind, const Clip& c) {
 }
 
 int make_side_file(PRINTER_PARAM& h, Kind kind, const std::uint8_t* pixels, const Clip& c) {
-  PipelineBand band;
-  band.width = h.width;
-  band.lines = c.lines;
+  const VQIMG_BAND_HEADER band = pym::band_header(h.width, c.lines);
   if (kind == Kind::Rgb || !pixels) return VQMakeTransFile(h.transMaker, pixels, &band, c.y);
   // The side file is made from the colour alone.
   const std::vector<std::uint8_t> rgb = pym::print::rgb_of({pixels, byte_count(h, c.lines, 4)});

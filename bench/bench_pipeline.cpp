@@ -18,6 +18,7 @@
 #include "imaging/img_process.h"
 #include "imaging/img_process_param.h"
 #include "jobfile/print_info.h"
+#include "imaging/band_header.h"
 
 namespace {
 
@@ -94,10 +95,7 @@ Result run_page(const Config& c, int workers) {
   void* h = OpenVQImgProcessParam(width, &result.bytes, count_bytes, &result.error, print, output);
   if (result.error != 0) return result;
   pym::set_pipeline_workers(h, workers);
-  struct {
-    std::int32_t size = 40, width = 0, lines = 0, rest[7] = {};
-  } header;
-  header.width = width;
+  VQIMG_BAND_HEADER header = pym::band_header(width, 0);
   for (int y = 0; y < height && result.error == 0; y += kBand) {
     header.lines = std::min(kBand, height - y);
     const std::size_t offset = static_cast<std::size_t>(y % kTileLines) * width * 3;

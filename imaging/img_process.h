@@ -3,6 +3,7 @@
 // Open with the print and output records, feed bands in page order, end the page,
 // close. A failed band call marks the pipeline failed: the page is not ended and no
 // end of job is written, so the job file stays visibly incomplete.
+#include <stddef.h>
 #include <stdint.h>
 
 #include "jobfile/print_info.h"
@@ -18,9 +19,19 @@ enum {
 };
 
 #define VQIMG_INFO_VERSION 3
-// The band record: laid out like a bitmap information header (40 bytes); only the
-// width (int32 at offset 4) and the line count (int32 at offset 8) are read.
+// The band record that callers hand with each band: laid out like a bitmap information
+// header; only the width and the line count are read. The one definition for the
+// writers (print handles, tests, benchmarks) and the readers (pipeline, side files).
 #define VQIMG_BAND_HEADER_SIZE 40
+typedef struct VQIMG_BAND_HEADER {
+  int32_t size;  // VQIMG_BAND_HEADER_SIZE
+  int32_t width;
+  int32_t lines;
+  int32_t unused[7];
+} VQIMG_BAND_HEADER;
+static_assert(sizeof(VQIMG_BAND_HEADER) == VQIMG_BAND_HEADER_SIZE, "band record size");
+static_assert(offsetof(VQIMG_BAND_HEADER, width) == 4, "band width");
+static_assert(offsetof(VQIMG_BAND_HEADER, lines) == 8, "band lines");
 
 PYM_API int GetInfoVersion(void);
 // The handle, or the value -1 with *error set.

@@ -19,6 +19,7 @@
 #include "support/memory_sink.h"
 #include "support/option_builder.h"
 #include "support/temp_dir.h"
+#include "imaging/band_header.h"
 
 namespace {
 
@@ -32,11 +33,6 @@ constexpr std::uint32_t kFullDots = 2 * kWidth * 2 * kHeight;
 
 struct Rgb {
   int r, g, b;
-};
-
-struct BandHeader {
-  std::int32_t size = 40, width = kWidth, lines = kHeight;
-  std::int32_t rest[7] = {};
 };
 
 Bytes print_flat_page(const PYM6SP_OPTION& option, Rgb colour) {
@@ -53,7 +49,7 @@ Bytes print_flat_page(const PYM6SP_OPTION& option, Rgb colour) {
     page[i + 1] = static_cast<std::uint8_t>(colour.g);
     page[i + 2] = static_cast<std::uint8_t>(colour.b);
   }
-  const BandHeader header;
+  const VQIMG_BAND_HEADER header = pym::band_header(kWidth, kHeight);
   EXPECT_EQ(VQImgProcess(h, page.data(), &header, 0, 0, 0), 0);
   EXPECT_EQ(VQEndPage(h, 0), 0);
   EXPECT_EQ(CloseVQImgProcessParam(h), 0);

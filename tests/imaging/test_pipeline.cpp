@@ -25,6 +25,7 @@
 #include "support/memory_sink.h"
 #include "support/option_builder.h"
 #include "support/temp_dir.h"
+#include "imaging/band_header.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ constexpr int kHeight = 40;
 // The black square of the test page: columns 16..47, rows 10..19.
 constexpr int kSquareX = 16, kSquareW = 32, kSquareY = 10, kSquareH = 10;
 
-struct BandHeader {
-  std::int32_t size = 40, width = 0, lines = 0;
-  std::int32_t rest[7] = {};
-};
+using BandHeader = VQIMG_BAND_HEADER;
 
 // White page with a black square, RGB.
 Bytes test_page() {
@@ -79,12 +77,7 @@ void records_for(const JobSetup& setup, PRINT_INFO& print, OUTPUT_INFO& output) 
   }
 }
 
-BandHeader band_of(int lines, int width = kWidth) {
-  BandHeader header;
-  header.width = width;
-  header.lines = lines;
-  return header;
-}
+BandHeader band_of(int lines, int width = kWidth) { return pym::band_header(width, lines); }
 
 // A pipeline opened for `setup` on an in-memory sink; `adjust` may change the output
 // record first.
@@ -553,7 +546,7 @@ TEST_F(Pipeline, EmptyRgbaBandsCountTheirLinesAndPrintNothing) {
 }
 
 TEST_F(Pipeline, NullHandleCodes) {
-  BandHeader header;
+  const BandHeader header = pym::band_header(0, 0);
   EXPECT_EQ(VQImgProcess(nullptr, nullptr, &header, 0, 0, 0), VQIMG_BAND_NULL);
   EXPECT_EQ(VQImgProcess_RGBA(nullptr, nullptr, &header, 0, 0, 0), VQIMG_BAND_NULL);
   EXPECT_EQ(VQImgProcess_RGBA_SP(nullptr, nullptr, nullptr, &header, 0, 0, 0), VQIMG_BAND_NULL);

@@ -12,6 +12,7 @@
 #include "support/colour_fixtures.h"
 #include "support/memory_sink.h"
 #include "support/option_builder.h"
+#include "imaging/band_header.h"
 
 namespace {
 
@@ -61,9 +62,7 @@ TEST_F(PipelineExports, APageThroughTheLoadedLibrary) {
   int err = 0;
   void* h = open(64, &sink, &pymtest::MemorySink::send, &err, toPrint(option), toOutput(1, option));
   ASSERT_EQ(err, 0);
-  struct {
-    std::int32_t size = 40, width = 64, lines = 3, rest[7] = {};
-  } header;
+  const VQIMG_BAND_HEADER header = pym::band_header(64, 3);
   std::vector<std::uint8_t> rgba(64 * 3 * 4, 0x80);
   EXPECT_EQ(band(h, rgba.data(), &header, 0, 0, 0), 0);
   EXPECT_EQ(band(h, nullptr, &header, 3, 0, 0), 0);

@@ -12,15 +12,11 @@
 #include "jobfile/send_cmd.h"
 #include "support/memory_sink.h"
 #include "support/temp_dir.h"
+#include "imaging/band_header.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-struct BandHeader {
-  std::int32_t size = 40, width = 0, lines = 0;
-  std::int32_t rest[7] = {};
-};
 
 // A side file made from rows of grey values (one byte a pixel, RGB rows padded to 4).
 Bytes make_side_file(int width, const std::vector<Bytes>& rows, int firstLine = 0) {
@@ -34,9 +30,7 @@ Bytes make_side_file(int width, const std::vector<Bytes>& rows, int firstLine = 
   for (std::size_t y = 0; y < rows.size(); ++y)
     for (int x = 0; x < width; ++x)
       for (int c = 0; c < 3; ++c) rgb[y * stride + 3 * static_cast<std::size_t>(x) + c] = rows[y][static_cast<std::size_t>(x)];
-  BandHeader h;
-  h.width = width;
-  h.lines = static_cast<int>(rows.size());
+  const VQIMG_BAND_HEADER h = pym::band_header(width, static_cast<int>(rows.size()));
   EXPECT_EQ(VQMakeTransFile(maker, rgb.data(), &h, firstLine), 0);
   EXPECT_EQ(CloseVQMakeTransFileParam(maker), 0);
   CloseVQSendCmd(writer);
@@ -175,7 +169,7 @@ TEST(TransFile, OpenAndHandleCodes) {
   EXPECT_EQ(CloseVQApplyTransFileParam(nullptr), 0);
   EXPECT_EQ(VQGetTransFile(nullptr, 1, 0, 1, nullptr), VQTRANS_BAD_ROW_DATA);
   EXPECT_EQ(CloseVQMakeTransFileParam(nullptr), VQTRANS_MAKE_CLOSE_NULL);
-  BandHeader h;
+  VQIMG_BAND_HEADER h = pym::band_header(0, 0);
   EXPECT_EQ(VQMakeTransFile(nullptr, nullptr, &h, 0), VQTRANS_MAKE_NULL);
   MAKE_TRANS_FILE_PARAM* bad = pym::open_trans_file_maker(reinterpret_cast<void*>(intptr_t{-1}), 4, 1, 0, &err);
   EXPECT_EQ(err, VQTRANS_NO_WRITER);
@@ -196,9 +190,7 @@ TEST(TransFile, FailedWriteReachesTheCaller) {
   MAKE_TRANS_FILE_PARAM* maker = pym::open_trans_file_maker(writer, 4, 1, 0, &err);
   sink.failAfter = sink.writes;
   Bytes rgb(12, 0);
-  BandHeader h;
-  h.width = 4;
-  h.lines = 1;
+  const VQIMG_BAND_HEADER h = pym::band_header(4, 1);
   EXPECT_EQ(VQMakeTransFile(maker, rgb.data(), &h, 0), -401);
   CloseVQMakeTransFileParam(maker);
   CloseVQSendCmd(writer);
