@@ -11,6 +11,7 @@
 
 #include "api/send_data.h"
 #include "jobfile/send_cmd.h"
+#include "support/job_info.h"
 
 namespace {
 
@@ -20,27 +21,11 @@ constexpr int kLineBytes = 2400;
 constexpr int kPlaneNumbers[kPlanes] = {0, 1, 2, 3, 6};
 
 PRINT_INFO print_info() {
-  PRINT_INFO p;
-  std::memset(&p, 0, sizeof p);
-  p.ink = 2;
-  std::strcpy(p.platen.name, "16x18");
-  p.platen.width = 9600;
-  p.platen.height = 10800;
+  PRINT_INFO p = pymtest::print_info(2, "16x18", 9600, 10800);
   p.compression = COMPRESSION_NONE;
-  p.copies = 1;
   std::strcpy(p.title, "benchmark");
   p.headFastMove = 1;
   return p;
-}
-
-OUTPUT_INFO output_info() {
-  OUTPUT_INFO o;
-  std::memset(&o, 0, sizeof o);
-  o.resolutionX = RESOLUTION_KIND_1200;
-  o.resolutionY = RESOLUTION_KIND_1200;
-  o.previewMode = 2;
-  o.white.white = 1;
-  return o;
 }
 
 void write_job(FILE* file, const std::vector<std::uint8_t>& planes) {
@@ -48,7 +33,7 @@ void write_job(FILE* file, const std::vector<std::uint8_t>& planes) {
   int error = 0;
   void* w = OpenVQSendCmd(sink, VQSendData, 0, 0, 0, &error);
   const LAYER_INFO layer{1, 6, -1, 0, 1, 0};
-  int failed = VQSendFirstCmd(w, layer, print_info(), output_info(), 1, 1);
+  int failed = VQSendFirstCmd(w, layer, print_info(), pymtest::output_info_1200(2), 1, 1);
   for (int y = 0; y < kLines; ++y) {
     failed |= VQSendLineNoCmd(w, y);
     for (int k = 0; k < kPlanes; ++k) {

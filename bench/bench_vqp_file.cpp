@@ -10,6 +10,7 @@
 
 #include "jobfile/send_cmd.h"
 #include "jobfile/vqp_file.h"
+#include "support/job_info.h"
 
 namespace {
 
@@ -38,21 +39,10 @@ std::vector<std::uint8_t> line_data(int line, int bytes) {
 std::string write_job() {
   const std::string path = "/tmp/pym-bench-vqp-" + std::to_string(getpid()) + ".ovk6";
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  PRINT_INFO p;
-  std::memset(&p, 0, sizeof p);
-  p.ink = 2;
-  std::strcpy(p.platen.name, "16x18");
-  p.platen.width = 9600;
-  p.platen.height = 10800;
+  PRINT_INFO p = pymtest::print_info(2, "16x18", 9600, 10800);
   p.compression = COMPRESSION_PACKBITS;
-  p.copies = 1;
   p.whiteLayer = 1;
-  OUTPUT_INFO o;
-  std::memset(&o, 0, sizeof o);
-  o.resolutionX = RESOLUTION_KIND_1200;
-  o.resolutionY = RESOLUTION_KIND_1200;
-  o.previewMode = 2;
-  o.white.white = 1;
+  OUTPUT_INFO o = pymtest::output_info_1200(2);
   o.white.passMode = 2;
   o.binarizationType = BINARIZATION_CASE;
   void* w = OpenVQSendCmd(f, to_file, 0, 0, 0, nullptr);

@@ -13,20 +13,16 @@
 #include "support/job_records.h"
 #include "support/temp_dir.h"
 #include "platform/byte_order.h"
+#include "support/job_info.h"
 
 namespace {
 
 using Codes = std::vector<std::uint16_t>;
 
 PRINT_INFO print_info() {
-  PRINT_INFO p;
-  std::memset(&p, 0, sizeof p);
-  p.ink = 2;
+  PRINT_INFO p = pymtest::print_info(2, "", 4200, 4800);
   p.submode = PRINT_SUBMODE_SPECIAL;
-  p.platen.width = 4200;
-  p.platen.height = 4800;
   p.compression = COMPRESSION_PACKBITS;
-  p.copies = 1;
   p.headFastMove = 1;
   return p;
 }

@@ -14,6 +14,7 @@
 #include "support/driver_dir.h"
 #include "support/job_records.h"
 #include "platform/byte_order.h"
+#include "support/job_info.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ enum : std::uint16_t {
 };
 
 PRINT_INFO print_info() {
-  PRINT_INFO p;
-  std::memset(&p, 0, sizeof p);
-  p.ink = 2;  // "WhiteColor"
-  std::strcpy(p.platen.name, "14x16");
-  p.platen.width = 8400;
-  p.platen.height = 9600;
+  PRINT_INFO p = pymtest::print_info(2, "14x16", 8400, 9600);  // "WhiteColor"
   p.platen.offsetX = -600;
   p.platen.offsetY = 300;
   p.platenHeightSet = 1;

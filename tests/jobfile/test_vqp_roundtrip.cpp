@@ -10,6 +10,7 @@
 #include "support/job_records.h"
 #include "support/temp_dir.h"
 #include "support/vqp_test_access.h"
+#include "support/job_info.h"
 
 namespace {
 
@@ -29,24 +30,14 @@ struct Written {
 
 // A one-layer white-and-colour job on a one-inch platen, 2-bit dots, to the printer.
 Written write_job(int binarization) {
-  PRINT_INFO p;
-  std::memset(&p, 0, sizeof p);
-  p.ink = 2;
-  std::strcpy(p.platen.name, "1x1");
-  p.platen.width = 600;
-  p.platen.height = 600;
+  PRINT_INFO p = pymtest::print_info(2, "1x1", 600, 600);
   p.platenHeightSet = 1;
   p.platenHeight = 3;
   p.compression = COMPRESSION_NONE;
   p.copies = 4;
   std::strcpy(p.title, "round trip");
   p.whiteLayer = 1;
-  OUTPUT_INFO o;
-  std::memset(&o, 0, sizeof o);
-  o.resolutionX = RESOLUTION_KIND_1200;
-  o.resolutionY = RESOLUTION_KIND_1200;
-  o.previewMode = 2;
-  o.white.white = 1;
+  OUTPUT_INFO o = pymtest::output_info_1200(2);
   o.white.passMode = 2;
   o.saturation = 7;
   o.contrast = 3;

@@ -1,0 +1,29 @@
+#include "job_info.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace pymtest {
+
+PRINT_INFO print_info(int ink, std::string_view platen, int width, int height) {
+  PRINT_INFO p;
+  std::memset(&p, 0, sizeof p);
+  p.ink = ink;
+  std::memcpy(p.platen.name, platen.data(), std::min(platen.size(), sizeof p.platen.name - 1));
+  p.platen.width = width;
+  p.platen.height = height;
+  p.copies = 1;
+  return p;
+}
+
+OUTPUT_INFO output_info_1200(int previewMode) {
+  OUTPUT_INFO o;
+  std::memset(&o, 0, sizeof o);
+  o.resolutionX = RESOLUTION_KIND_1200;
+  o.resolutionY = RESOLUTION_KIND_1200;
+  o.previewMode = previewMode;
+  o.white.white = 1;
+  return o;
+}
+
+}  // namespace pymtest
