@@ -10,12 +10,12 @@
 #include "bidi/commands/polyester_expiration.h"
 #include "bidi/commands/push_button.h"
 #include "bidi/commands/start_print.h"
-#include "bidi/commands/status_fetch.h"
+#include "bidi/commands/status_queries.h"
 #include "bidi/communications/connector_factory.h"
 #include "bidi/device_info.h"
 #include "bidi/json_text.h"
-#include "bidi/realtime_status.h"
-#include "bidi/realtime_status_pym6.h"
+#include "bidi/status/realtime_status.h"
+#include "bidi/status/realtime_status_pym6.h"
 
 namespace ZrBidi {
 

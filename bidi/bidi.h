@@ -1,4 +1,16 @@
 #pragma once
+// Printer communication in layers, each using only those below it:
+//   communications/  connectors: USB, TCP and SNMP transports that move bytes (connector.h)
+//   pym_job_client   one exchange: a request job out, its reply jobs in (pym_job_client.h)
+//   commands/        one command each: its request payload and the parse of its reply
+//   status/          the status records the replies decode into (realtime_status.h)
+//   control/         the network control port's own frames and queries
+//   facade           Bidi, below: one printer operation per call (this header, network_control.h)
+//   C interface      zrbidi.h, zrbidictrl: handles and error records at the library's edge
+//                    (c_boundary.h catches every exception there)
+// The byte views, dates and texts of bidi/ itself (sequence_ref.h, date_time.h,
+// text_format.h) serve every layer.
+//
 // The printer operations of the print port: each call is one control job over a fresh
 // connection, released before the call returns. Failures are thrown as Error.
 #include <chrono>

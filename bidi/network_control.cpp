@@ -2,12 +2,12 @@
 
 #include "bidi/commands/fetch_parts_log.h"
 #include "bidi/control/control_requests.h"
-#include "bidi/control/ink_cartridge_status.h"
+#include "bidi/control/ink_cartridge_query.h"
 #include "bidi/control/network_control_client.h"
 #include "bidi/date_time.h"
 #include "bidi/json_text.h"
-#include "bidi/realtime_status.h"
-#include "bidi/realtime_status_pym6.h"
+#include "bidi/status/realtime_status.h"
+#include "bidi/status/realtime_status_pym6.h"
 
 namespace ZrBidi {
 namespace {

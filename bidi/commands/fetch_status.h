@@ -6,9 +6,9 @@
 
 #include "bidi/commands/command_result.h"
 #include "bidi/commands/identifiers.h"
-#include "bidi/commands/status_fetch.h"
+#include "bidi/commands/status_queries.h"
 #include "bidi/pym4_job.h"
-#include "bidi/realtime_status.h"
+#include "bidi/status/realtime_status.h"
 #include "bidi/sequence_ref.h"
 
 namespace ZrBidi::commands {

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "bidi/commands/command_result.h"
-#include "bidi/commands/ink_cartridge_status.h"
+#include "bidi/status/ink_cartridge_records.h"
 #include "bidi/pym4_job.h"
 #include "bidi/sequence_ref.h"
 

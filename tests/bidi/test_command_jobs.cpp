@@ -20,7 +20,7 @@
 #include "bidi/commands/push_button.h"
 #include "bidi/commands/pym4_command.h"
 #include "bidi/commands/start_print.h"
-#include "bidi/commands/status_fetch.h"
+#include "bidi/commands/status_queries.h"
 #include "bidi/commands/v_rating.h"
 
 using namespace ZrBidi;

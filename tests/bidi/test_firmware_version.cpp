@@ -1,4 +1,4 @@
-#include "bidi/commands/firmware_version.h"
+#include "bidi/status/firmware_version.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "bidi/maintenance_records.h"
+#include "bidi/status/maintenance_records.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "bidi/realtime_status.h"
+#include "bidi/status/realtime_status.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -10,7 +10,7 @@
 #include "bidi/commands/maintenance_mode.h"
 #include "bidi/commands/network_settings.h"
 #include "bidi/commands/pym4_command.h"
-#include "bidi/commands/status_fetch.h"
+#include "bidi/commands/status_queries.h"
 #include "bidi/communications/network_connector.h"
 #include "bidi/pym_job_client.h"
 #include "tools/printer_simulator/printer_simulator.h"

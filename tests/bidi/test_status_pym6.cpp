@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "bidi/realtime_status_pym6.h"
+#include "bidi/status/realtime_status_pym6.h"
 #include "status_json_text.h"
 
 namespace ZrBidi {

@@ -1,4 +1,4 @@
-#include "bidi/status_reading.h"
+#include "bidi/status/status_reading.h"
 
 #include <vector>
 

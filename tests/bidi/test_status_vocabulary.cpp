@@ -2,8 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "bidi/device_info.h"
-#include "bidi/setting_codes.h"
-#include "bidi/status_flags.h"
+#include "bidi/status/setting_codes.h"
+#include "bidi/status/status_flags.h"
 
 namespace ZrBidi {
 namespace {

@@ -16,7 +16,7 @@
 #include "bidi/commands/local_time.h"
 #include "bidi/commands/network_settings.h"
 #include "bidi/commands/start_print.h"
-#include "bidi/commands/status_fetch.h"
+#include "bidi/commands/status_queries.h"
 #include "bidi/error.h"
 
 namespace {

@@ -9,12 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bidi/commands/firmware_version.h"
-#include "bidi/commands/ink_cartridge_status.h"
-#include "bidi/control/ink_cartridge_status.h"
+#include "bidi/status/firmware_version.h"
+#include "bidi/status/ink_cartridge_records.h"
+#include "bidi/control/ink_cartridge_query.h"
 #include "bidi/error.h"
-#include "bidi/realtime_status.h"
-#include "bidi/realtime_status_pym6.h"
+#include "bidi/status/realtime_status.h"
+#include "bidi/status/realtime_status_pym6.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "bidi/commands/fetch_status.h"
 #include "bidi/commands/ink_cartridge_job.h"
 #include "bidi/commands/polyester_expiration.h"
-#include "bidi/commands/status_fetch.h"
+#include "bidi/commands/status_queries.h"
 #include "bidi/date_time.h"
 #include "command_test_support.h"
 

@@ -2,8 +2,8 @@
 // object type writes them in ascending byte order of their keys.
 #include <nlohmann/json.hpp>
 
-#include "bidi/realtime_status.h"
-#include "bidi/realtime_status_pym6.h"
+#include "bidi/status/realtime_status.h"
+#include "bidi/status/realtime_status_pym6.h"
 
 namespace ZrBidi {
 

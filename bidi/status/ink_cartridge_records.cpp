@@ -1,10 +1,10 @@
-#include "bidi/commands/ink_cartridge_status.h"
+#include "bidi/status/ink_cartridge_records.h"
 
 #include <array>
 
 #include <nlohmann/json.hpp>
 
-#include "bidi/status_reading.h"
+#include "bidi/status/status_reading.h"
 
 namespace ZrBidi::commands {
 

@@ -1,4 +1,4 @@
-#include "bidi/commands/ipv4_address.h"
+#include "bidi/status/ipv4_address.h"
 
 #include <string>
 

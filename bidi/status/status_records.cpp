@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bidi/realtime_status.h"
-#include "bidi/realtime_status_pym6.h"
-#include "bidi/status_reading.h"
+#include "bidi/status/realtime_status.h"
+#include "bidi/status/realtime_status_pym6.h"
+#include "bidi/status/status_reading.h"
 
 namespace ZrBidi {
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "bidi/realtime_status.h"
+#include "bidi/status/realtime_status.h"
 
 namespace ZrBidi {
 

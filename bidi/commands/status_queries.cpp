@@ -1,4 +1,4 @@
-#include "bidi/commands/status_fetch.h"
+#include "bidi/commands/status_queries.h"
 
 #include "bidi/error.h"
 

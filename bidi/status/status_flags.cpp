@@ -1,4 +1,4 @@
-#include "bidi/status_flags.h"
+#include "bidi/status/status_flags.h"
 
 #include <nlohmann/json.hpp>
 

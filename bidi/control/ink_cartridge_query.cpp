@@ -1,4 +1,4 @@
-#include "bidi/control/ink_cartridge_status.h"
+#include "bidi/control/ink_cartridge_query.h"
 
 #include "bidi/error.h"
 

@@ -1,4 +1,4 @@
-#include "bidi/commands/ink_cartridge_status.h"
+#include "bidi/status/ink_cartridge_records.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "bidi/setting_codes.h"
+#include "bidi/status/setting_codes.h"
 
 #include <array>
 

@@ -5,13 +5,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "bidi/commands/firmware_version.h"
-#include "bidi/commands/ink_cartridge_status.h"
-#include "bidi/commands/ipv4_address.h"
-#include "bidi/maintenance_records.h"
+#include "bidi/status/firmware_version.h"
+#include "bidi/status/ink_cartridge_records.h"
+#include "bidi/status/ipv4_address.h"
+#include "bidi/status/maintenance_records.h"
 #include "bidi/sequence_ref.h"
-#include "bidi/setting_codes.h"
-#include "bidi/status_flags.h"
+#include "bidi/status/setting_codes.h"
+#include "bidi/status/status_flags.h"
 
 namespace ZrBidi {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "bidi/commands/ink_cartridge_status.h"
+#include "bidi/status/ink_cartridge_records.h"
 #include "bidi/control/control_frame.h"
 #include "bidi/control/control_requests.h"
 
