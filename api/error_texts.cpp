@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "api/print_handle.h"
-#include "api/send_data.h"
+#include "api/api_codes.h"
 #include "imaging/img_process.h"
 #include "imaging/trans_file.h"
 #include "imaging/vq_autosetting.h"
@@ -11,7 +10,7 @@
 #include "imaging/vq_improve.h"
 #include "imaging/vq_lut.h"
 #include "imaging/vq_white_amount.h"
-#include "jobfile/send_cmd.h"
+#include "jobfile/jobfile_codes.h"
 
 namespace pym {
 namespace {
@@ -19,42 +18,42 @@ namespace {
 constexpr std::string_view kUnknown = "The job cannot be printed";
 
 constexpr ErrorText kTexts[] = {
-    // The option check (its codes are named inside it).
-    {-1101, "The job file's output path names a folder"},
-    {-1102, "The number of copies must be 1 to 999"},
-    {-1105, "The page size is not one of the printer's platens (16 x 21 in is not printed)"},
-    {-1139, "The platen height must be A to H"},
-    {-1106, "The ink set is not ColorOnly, WhiteOnly, WhiteColor or BlackOnly"},
-    {-1140, "The special ink setting is unknown"},
-    {-1141, "The colour mode must be Vibrant or Natural"},
-    {-1107, "The resolution cannot be printed with this ink set (1200 x 1200 high quality needs "
+    // The option check (jobfile/jobfile_codes.h).
+    {option_check::kOutputPathIsFolder, "The job file's output path names a folder"},
+    {option_check::kCopies, "The number of copies must be 1 to 999"},
+    {option_check::kPageSize, "The page size is not one of the printer's platens (16 x 21 in is not printed)"},
+    {option_check::kPlatenHeight, "The platen height must be A to H"},
+    {option_check::kInk, "The ink set is not ColorOnly, WhiteOnly, WhiteColor or BlackOnly"},
+    {option_check::kSpecial, "The special ink setting is unknown"},
+    {option_check::kColorMode, "The colour mode must be Vibrant or Natural"},
+    {option_check::kResolution, "The resolution cannot be printed with this ink set (1200 x 1200 high quality needs "
             "white ink; 600 x 600 needs the printer's setup to allow it)"},
-    {-1110, "The ink volume must be 1 to 10"},
-    {-1111, "Double print must be 0 to 3"},
-    {-1108, "The highlight level is too high for the resolution: with white ink 600 x 600 and "
+    {option_check::kVolumeInk, "The ink volume must be 1 to 10"},
+    {option_check::kDoublePrint, "Double print must be 0 to 3"},
+    {option_check::kHighlight, "The highlight level is too high for the resolution: with white ink 600 x 600 and "
             "1200 x 600 allow 1, 1200 x 900 up to 3, 1200 x 1200 high quality up to 5, "
             "1200 x 1200 up to 9 (13 with divide)"},
-    {-1109, "The mask must be 1 to 5"},
-    {-1135, "The pause span must be 0 to 60"},
-    {-1137, "The divide span must be 0 to 60"},
-    {-1116, "The tolerance must be 0 to 50"},
-    {-1117, "The minimum white must be 1 to 6 (0 needs the printer's setup to allow it)"},
-    {-1118, "The choke is outside its range"},
-    {-1120, "The saturation must be 0 to 40"},
-    {-1121, "The brightness must be 0 to 40"},
-    {-1122, "The contrast must be 0 to 40"},
-    {-1123, "The cyan balance must be -5 to 5"},
-    {-1124, "The magenta balance must be -5 to 5"},
-    {-1125, "The yellow balance must be -5 to 5"},
-    {-1133, "The black balance must be -5 to 5"},
-    {-1142, "The special 1 balance must be -5 to 5"},
-    {-1143, "The special 2 balance must be -5 to 5"},
-    {-1127, "The transparency side-file mode is unknown"},
-    {-1128, "The transparency side file cannot be opened"},
-    {-1129, "The transparency side file is too short"},
-    {-1130, "The transparency side file is not a side file"},
-    {-1131, "The transparency side file was made at another resolution"},
-    {-1132, "The transparency side file was made for another platen"},
+    {option_check::kMask, "The mask must be 1 to 5"},
+    {option_check::kPauseSpan, "The pause span must be 0 to 60"},
+    {option_check::kDivideSpan, "The divide span must be 0 to 60"},
+    {option_check::kTolerance, "The tolerance must be 0 to 50"},
+    {option_check::kMinWhite, "The minimum white must be 1 to 6 (0 needs the printer's setup to allow it)"},
+    {option_check::kChoke, "The choke is outside its range"},
+    {option_check::kSaturation, "The saturation must be 0 to 40"},
+    {option_check::kBrightness, "The brightness must be 0 to 40"},
+    {option_check::kContrast, "The contrast must be 0 to 40"},
+    {option_check::kCyanBalance, "The cyan balance must be -5 to 5"},
+    {option_check::kMagentaBalance, "The magenta balance must be -5 to 5"},
+    {option_check::kYellowBalance, "The yellow balance must be -5 to 5"},
+    {option_check::kBlackBalance, "The black balance must be -5 to 5"},
+    {option_check::kSpecial1Balance, "The special 1 balance must be -5 to 5"},
+    {option_check::kSpecial2Balance, "The special 2 balance must be -5 to 5"},
+    {option_check::kTransFileMode, "The transparency side-file mode is unknown"},
+    {option_check::kTransFileOpen, "The transparency side file cannot be opened"},
+    {option_check::kTransFileShort, "The transparency side file is too short"},
+    {option_check::kTransFileHeader, "The transparency side file is not a side file"},
+    {option_check::kTransFileResolution, "The transparency side file was made at another resolution"},
+    {option_check::kTransFilePageSize, "The transparency side file was made for another platen"},
     // The raster filter (filter/filter_status.h).
     {-997, "The page's raster or image data is unreadable or ends early"},
     {-998, "The library's temporary image file is missing or not the job user's"},

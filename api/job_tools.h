@@ -5,6 +5,7 @@
 
 #include "api/extract_info.h"
 #include "platform/pym_export.h"
+#include "api/api_codes.h"
 
 // Maximum width in the low half, maximum height in the high half; 0 leaves a side free.
 typedef int64_t THUMBNAIL_SIZE;
@@ -30,15 +31,6 @@ PYM_API int PYM6SPPolyEData(const char* job, const char* output, int setting);
 PYM_API int PYM6SPStackData_MMB(const char* firstJob, const char* secondJob, unsigned int value, int flag,
                                 const char* output);
 PYM_API int PYM6SPReversalData(const char* job, const char* output, int setting);
-
-// Thumbnail and record codes of ZRExtractData.
-enum {
-  EXTRACT_LOAD_FAILED = -2201,
-  EXTRACT_DRAW_FAILED = -2202,
-  EXTRACT_SCALE_FAILED = -2303,
-  EXTRACT_PNG_FAILED = -2304,
-  EXTRACT_NOT_PNG = -2305,
-};
 
 #ifdef __cplusplus
 namespace pym::api {

@@ -22,10 +22,8 @@ typedef struct ZRPOINT {
 static_assert(sizeof(ZRPOINT) == 8, "image corner record");
 
 enum {
-  PRINTFILE_NO_IMAGE = -2001,        // the image file cannot be loaded
-  PRINTDATA_SEND_OFFSET = -1800,     // a sending failure r is returned as r - 1800
-  PRINTFILE_BAND_LINES = 600,        // every band of an image print has this many lines
-  PRINTFILE_MODEL = 16               // settings selector of this printer model
+  PRINTFILE_BAND_LINES = 600,  // every band of an image print has this many lines
+  PRINTFILE_MODEL = 16         // settings selector of this printer model
 };
 
 // The printer types ZREnumPrinters lists: network, USB and file-output queues of the
@@ -54,6 +52,7 @@ PYM_API int PYM6SPGetCustom(void);
 
 #ifdef __cplusplus
 #include <functional>
+#include "api/api_codes.h"
 
 namespace pym::api {
 

@@ -11,6 +11,7 @@
 
 #include "jobfile/pym6sp_option.h"
 #include "platform/pym_export.h"
+#include "api/api_codes.h"
 
 // Callers see only a pointer.
 typedef struct PRINTER_PARAM PRINTER_PARAM;
@@ -57,18 +58,6 @@ static_assert(sizeof(SPOOL_BAND_HEADER) == 16, "temporary image file record head
 #define PRINT_FILE_OUTPUT_MARK "FileOutput"
 // The job-file viewer, which must run for file output.
 #define PRINT_FILE_VIEWER_NAME "PYM6SPFileViewer"
-
-enum {
-  PRINT_OPEN_FAILED = -1403,     // output or temporary file cannot be opened; NULL stream
-  PRINT_NO_SINK = -1406,         // the output sink cannot be opened
-  PRINT_NO_VIEWER = -1407,       // file-output queue but the viewer is not running
-  PRINT_CLOSE_INVALID = -1502,   // invalid handle; direct mode without a pipeline
-  PRINT_BAND_INVALID = -1601,    // invalid handle
-  PRINT_BAND_NO_PIPELINE = -1602,
-  PRINT_BAND_BAD_SIZE = -1603,   // width not the platen's, no lines, more lines than the platen
-  PRINT_BAND_WRITE_FAILED = -1604  // short write of the temporary file (also of its end record
-                                   // at close); an exception inside imaging
-};
 
 PYM_API int ZROpenPrinter(PRINTER_PARAM** handle, const char* printerName, PYM6SP_OPTION option);
 // Direct mode on the caller's stream, which the caller keeps and closes.

@@ -12,16 +12,6 @@
 
 typedef struct SENDDATA_PARAM SENDDATA_PARAM;
 
-// Failure codes of the sink.
-enum {
-  SENDDATA_MAIN_WRITE_FAILED = -401,   // the main output took fewer bytes than given
-  SENDDATA_TEMP_WRITE_FAILED = -491,   // a temporary stream took fewer bytes than given
-  SENDDATA_APPEND_FAILED = -493,       // the main output refused part of a temporary stream
-  SENDDATA_NO_TEMP_STREAM = -494,      // write: stream not 1 to 3, or not open
-  SENDDATA_NO_TEMP_TO_APPEND = -495,   // flush: stream not 1 to 3, or not open
-  SENDDATA_INVALID_SINK = -2
-};
-
 #define SENDDATA_TEMP_STREAMS 3
 // Temporary streams are appended in pieces of this size.
 #define SENDDATA_APPEND_PIECE 2048
@@ -58,6 +48,7 @@ PYM_API int GetProcessID(const char* name);
 #include <sys/stat.h>
 
 #include <functional>
+#include "api/api_codes.h"
 
 namespace pym::api {
 // DeleteOldFile, taking of those entries only the ones `takes` accepts.

@@ -3,15 +3,6 @@
 // queue a file in the model's cache folder for the job-file viewer.
 #include "platform/pym_export.h"
 
-// Results of the sender and of the three send functions.
-enum {
-  SENDPRN_NO_JOB = -1,              // print job not created; source not opened
-  SENDPRN_NO_DOCUMENT = -2,         // document not started, or output file not created
-  SENDPRN_NOT_TAKEN = -6,           // the print system did not take the data
-  SENDPRN_SHORT_WRITE = -7,         // the output file took fewer bytes
-  SENDPRN_FILE_OUTPUT_REFUSED = -99 // no row for the model, or its viewer is not running
-};
-
 // Sends the file at `path` unchanged; `title` names the job.
 PYM_API int PYM_SendFileWithName(const char* queue, const char* path, const char* title);
 // Sends the file with its file name, this computer's environment and (when its low
@@ -23,6 +14,7 @@ PYM_API int PYM_SendResource(const char* queue, const char* name);
 #ifdef __cplusplus
 #include <cstddef>
 #include <memory>
+#include "api/api_codes.h"
 
 class CSendPrn {
  public:

@@ -8,46 +8,13 @@
 #include <string>
 
 #include "jobfile/custom_mode.h"
+#include "jobfile/jobfile_codes.h"
 #include "jobfile/option_text.h"
 #include "jobfile/pym6sp_option.h"
 
 namespace {
 
-// Codes of the first failing check.
-enum CheckCode : int {
-  kOutputPathIsFolder = -1101,
-  kCopies = -1102,
-  kPageSize = -1105,
-  kInk = -1106,
-  kResolution = -1107,
-  kHighlight = -1108,
-  kMask = -1109,
-  kVolumeInk = -1110,
-  kDoublePrint = -1111,
-  kTolerance = -1116,
-  kMinWhite = -1117,
-  kChoke = -1118,
-  kSaturation = -1120,
-  kBrightness = -1121,
-  kContrast = -1122,
-  kCyanBalance = -1123,
-  kMagentaBalance = -1124,
-  kYellowBalance = -1125,
-  kTransFileMode = -1127,
-  kTransFileOpen = -1128,
-  kTransFileShort = -1129,
-  kTransFileHeader = -1130,
-  kTransFileResolution = -1131,
-  kTransFilePageSize = -1132,
-  kBlackBalance = -1133,
-  kPauseSpan = -1135,
-  kDivideSpan = -1137,
-  kPlatenHeight = -1139,
-  kSpecial = -1140,
-  kColorMode = -1141,
-  kSpecial1Balance = -1142,
-  kSpecial2Balance = -1143,
-};
+using namespace pym::option_check;
 
 struct Grants {
   bool low0606;

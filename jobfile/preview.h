@@ -6,11 +6,7 @@
 
 #include "jobfile/print_info.h"
 #include "platform/pym_export.h"
-
-enum {
-  VQPREVIEW_PNG_WRITER_FAILED = -1,  // the PNG writer cannot be created (or fails)
-  VQPREVIEW_PNG_INFO_FAILED = -2     // its information record cannot be created
-};
+#include "jobfile/jobfile_codes.h"
 
 // lineWidth: pixels of the band lines that will be fed. Never fails.
 PYM_API void* OpenVQMakePreViewParam(PRINT_INFO print, OUTPUT_INFO output, int lineWidth);
