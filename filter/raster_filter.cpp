@@ -69,7 +69,8 @@ int read_job(int argc, char** argv, Ppd& ppd) {
   return 0;
 }
 
-// Steps 9 to 12 on the opened output; 0 or the exit status.
+// Opens a print handle on the output, feeds it the page, closes it and finishes the
+// output; 0 or the exit status.
 int write_job(JobOutput& output, int argc, char** argv, const PYM6SP_OPTION& option,
               bool rasterJob) {
   PRINTER_PARAM* handle = nullptr;
@@ -87,7 +88,8 @@ int write_job(JobOutput& output, int argc, char** argv, const PYM6SP_OPTION& opt
   return 0;
 }
 
-// Steps 8 to 12: the job file from the checked options; 0 or the exit status.
+// The job file from the checked options, discarded when it fails or is cancelled; 0 or
+// the exit status.
 int print_job(int argc, char** argv, const PYM6SP_OPTION& option, bool rasterJob) {
   std::unique_ptr<JobOutput> output = JobOutput::open(argv[0], argv[1]);
   if (!output) return FILTER_JOB_FILE_FAILED;

@@ -28,7 +28,9 @@ int halftoned_bytes_per_line(int width, const OUTPUT_INFO& output) {
   return bytes;
 }
 
-// Steps 5 to 10 of opening; 0 or the failing step's code.
+// Opens the stages after the records are checked: the band driver, a command writer per
+// stream, a line output per layer, the preview, then the job header of each stream; 0
+// or the code of the stage that failed.
 int open_stages(VQImgProcessParam& p, void* sinkUser, SENDDATA_PROC send) {
   int err = 0;
   const bool doubled = p.output.resolutionX == RESOLUTION_KIND_1200 && p.output.doubleWidth;

@@ -204,8 +204,9 @@ int send_head_fast_move(_SENDCMD_PARAM& w, const PRINT_INFO& print) {
   return send_command(w, {c.piece()}, VQSEND_HEAD_FAST_MOVE_FAILED);
 }
 
-// Steps 1 to 8 of the main stream. Every step runs whatever an earlier one gave, and
-// the code of the last failing step is kept, so no failure is lost behind a success.
+// The job header of the main stream, from the leading zeros and the job start to the
+// head's fast move. Every record is sent whatever an earlier one gave, and the code of
+// the last failing record is kept, so no failure is lost behind a success.
 int send_job_header(_SENDCMD_PARAM& w, const PRINT_INFO& print, const OUTPUT_INFO& output,
                     std::uint8_t layers, std::uint8_t passes) {
   int result = 0;
