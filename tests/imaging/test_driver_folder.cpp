@@ -82,14 +82,16 @@ TEST_F(GeneratedFolder, TablesTakeEveryAdjustmentAndStayInRange) {
   EXPECT_EQ(AdjustChroma(table, 25), 0);
   EXPECT_EQ(AdjustBrightness(table, 15), 0);
   for (auto v : pym::lut_lattice(table)) ASSERT_LE(v, 4080);
-  // Paper white needs no ink but white; black takes K.
-  const std::uint8_t rgb[6] = {0, 0, 0, 230, 120, 20};
-  std::vector<std::vector<std::uint16_t>> data(7, std::vector<std::uint16_t>(2));
+  // Black takes K; each special ink takes the hue that the job-file viewer shows it in:
+  // the first folds into cyan and yellow (green), the second into magenta and yellow (orange).
+  const std::uint8_t rgb[9] = {0, 0, 0, 230, 120, 20, 40, 160, 60};
+  std::vector<std::vector<std::uint16_t>> data(7, std::vector<std::uint16_t>(3));
   std::vector<std::uint16_t*> planes;
   for (auto& p : data) planes.push_back(p.data());
-  ASSERT_EQ(VQLutRGB8toCMYKW16(table, rgb, planes.data(), 2, 0), 0);
+  ASSERT_EQ(VQLutRGB8toCMYKW16(table, rgb, planes.data(), 3, 0), 0);
   EXPECT_GT(data[0][0], 3000) << "black";
-  EXPECT_GT(data[4][1], data[5][1]) << "orange takes the first special ink";
+  EXPECT_GT(data[5][1], data[4][1]) << "orange takes the second special ink";
+  EXPECT_GT(data[4][2], data[5][2]) << "green takes the first special ink";
   CloseVQLutParam(table);
 }
 
