@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "imaging/colour_file_format.h"
 #include "jobfile/display_tables.h"
@@ -82,6 +83,17 @@ DisplayGamut::DisplayGamut(const DisplaySetup& setup, const SrgbToLab& toLab) : 
   for (int c = 0; c <= kTop; c += kCoarse)
     for (int m = 0; m <= kTop; m += kCoarse)
       for (int y = 0; y <= kTop; y += kCoarse) coarseInk_.push_back(ink_total(c, m, y));
+  // The most colourful edge of the inks: one ink full, a second from none to full.
+  for (int full = 0; full < 3; ++full)
+    for (int other = 0; other < 3; ++other) {
+      if (other == full) continue;
+      for (int t = 0; t <= kTop; ++t) {
+        double v[3] = {0, 0, 0};
+        v[full] = kTop, v[other] = t;
+        const Lab lab = grid_[grid_index(int(v[0]), int(v[1]), int(v[2]))];
+        cusp_.push_back({hue_degrees(lab), lab.L});
+      }
+    }
   for (int ink = 0; ink < 2; ++ink)
     for (int s = 0; s <= kTop; ++s) {
       std::uint8_t px[6] = {0, 0, 0, 0, 0, 0};
@@ -112,6 +124,13 @@ Lab DisplayGamut::at(double c, double m, double y) const {
   const Lab c00 = mix(g(0, 0, 0), g(0, 0, 1), f[2]), c01 = mix(g(0, 1, 0), g(0, 1, 1), f[2]);
   const Lab c10 = mix(g(1, 0, 0), g(1, 0, 1), f[2]), c11 = mix(g(1, 1, 0), g(1, 1, 1), f[2]);
   return mix(mix(c00, c01, f[1]), mix(c10, c11, f[1]), f[0]);
+}
+
+double DisplayGamut::cusp_lightness(double hue) const {
+  double best = 1e300, lightness = 50;
+  for (const auto& [h, L] : cusp_)
+    if (const double d = hue_difference(h, hue); d < best) best = d, lightness = L;
+  return lightness;
 }
 
 double DisplayGamut::black_shift(double k) const { return lerp_table(shift_, k); }
@@ -199,17 +218,22 @@ DisplayGamut::Levels DisplayGamut::nearest(const Lab& target, double inkLimit, c
 
 namespace {
 
-// Gamut mapping: a colour out of reach keeps its lightness and hue and loses chroma until
-// the inks reach it, so hue and lightness order survive.
-DisplayGamut::Levels mapped(const DisplayGamut& gamut, const Lab& target, double inkLimit) {
+// Gamut mapping: a colour out of reach keeps its hue and moves towards a grey until the
+// inks reach it: a light colour towards the grey of the lightness where the inks are most
+// colourful at that hue, so that the most colourful picture colours land on the inks'
+// most colourful ones; a darker colour towards the grey of its own lightness, which keeps
+// the order of the shadows. Hue and lightness order survive.
+DisplayGamut::Levels mapped(const DisplayGamut& gamut, const Lab& target, double inkLimit, bool& reached) {
   DisplayGamut::Levels found = gamut.nearest(target, inkLimit);
-  if (found.error <= kReached) return found;
-  const double C = chroma(target), h = hue_degrees(target);
-  DisplayGamut::Levels inside = gamut.nearest({target.L, 0, 0}, inkLimit);
+  reached = found.error <= kReached;
+  if (reached) return found;
+  const double C = chroma(target), h = hue_degrees(target), anchor = std::min(target.L, gamut.cusp_lightness(h));
+  DisplayGamut::Levels inside = gamut.nearest({anchor, 0, 0}, inkLimit);
   double low = 0, high = 1;
   for (int i = 0; i < 7; ++i) {
     const double mid = (low + high) / 2;
-    const DisplayGamut::Levels trial = gamut.nearest(from_lch(target.L, mid * C, h), inkLimit, &inside);
+    const DisplayGamut::Levels trial =
+        gamut.nearest(from_lch(anchor + mid * (target.L - anchor), mid * C, h), inkLimit, &inside);
     if (trial.error <= kReached) low = mid, inside = trial;
     else high = mid;
   }
@@ -251,14 +275,61 @@ std::uint16_t to_table(double level) {
 
 }  // namespace
 
+namespace {
+
+// The inks' primaries and secondaries are lighter or darker than the picture's (the
+// inks' green is darker, their blue lighter). Colourful colours near such a hue move in
+// lightness towards the inks' corner by their share of its chroma, so that ramps into
+// the corners, which print as the inks' own, keep their lightness order; greys and quiet
+// colours keep theirs.
+class CornerLightness {
+ public:
+  CornerLightness(const DisplayGamut& gamut, const SrgbToLab& toLab) {
+    for (int bits = 1; bits < 7; ++bits) {
+      const int rgb[3] = {bits & 1 ? 255 : 0, bits & 2 ? 255 : 0, bits & 4 ? 255 : 0};
+      double inks[3];
+      corner(rgb[0], rgb[1], rgb[2], inks);
+      const Lab picture = toLab(rgb[0], rgb[1], rgb[2]), shown = gamut.at(inks[0], inks[1], inks[2]);
+      corners_.push_back({hue_degrees(picture), chroma(picture), shown.L - picture.L});
+    }
+    std::sort(corners_.begin(), corners_.end(), [](const Corner& x, const Corner& y) { return x.hue < y.hue; });
+  }
+  // Between the two corners whose hues enclose the target's, by hue.
+  Lab operator()(const Lab& target) const {
+    const double h = hue_degrees(target), C = chroma(target);
+    std::size_t next = 0;
+    while (next < corners_.size() && corners_[next].hue <= h) ++next;
+    const Corner& a = corners_[(next + corners_.size() - 1) % corners_.size()];
+    const Corner& b = corners_[next % corners_.size()];
+    const double span = std::fmod(b.hue - a.hue + 360, 360), along = std::fmod(h - a.hue + 360, 360);
+    const double w = span > 0 ? along / span : 0;
+    auto pull = [C](const Corner& k) {
+      const double t = std::clamp((C / k.chroma - 0.5) / 0.5, 0.0, 1.0);
+      return t * t * (3 - 2 * t) * k.lightness;
+    };
+    return {std::clamp(target.L + (1 - w) * pull(a) + w * pull(b), 0.0, 100.0), target.a, target.b};
+  }
+
+ private:
+  struct Corner {
+    double hue, chroma, lightness;
+  };
+  std::vector<Corner> corners_;
+};
+
+}  // namespace
+
 std::vector<std::array<double, 3>> fit_nodes(const DisplayGamut& gamut, bool vibrant, double inkLimit,
                                              const SrgbToLab& toLab) {
+  const CornerLightness towardsCorners(gamut, toLab);
   std::vector<std::array<double, 3>> fit;
   fit.reserve(colour_file::kLutNodes);
   for_each_node([&](int r, int g, int b) {
     double folded[3];
     if (!corner(r, g, b, folded)) {
-      const DisplayGamut::Levels found = mapped(gamut, node_target(r, g, b, vibrant, toLab), inkLimit);
+      bool reached = false;
+      const Lab target = towardsCorners(node_target(r, g, b, vibrant, toLab));
+      const DisplayGamut::Levels found = mapped(gamut, target, inkLimit, reached);
       folded[0] = found.c, folded[1] = found.m, folded[2] = found.y;
     }
     fit.push_back({folded[0], folded[1], folded[2]});

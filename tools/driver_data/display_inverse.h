@@ -6,6 +6,7 @@
 // lightness to the nearest chroma they can.
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "jobfile/display_colour.h"
@@ -32,6 +33,8 @@ class DisplayGamut {
   Lab at(double c, double m, double y) const;
   // RGB the viewer shows for one pixel of ink levels (C, M, Y, K, S1, S2).
   std::array<std::uint8_t, 3> shown(const std::array<std::uint8_t, 6>& levels) const;
+  // Lightness where the inks show hue `hue` (degrees) at their most colourful.
+  double cusp_lightness(double hue) const;
   // Levels by which black of level k (0..64, fractions between) moves every colour curve.
   double black_shift(double k) const;
   // The black level whose shift is `shift` (the least one where several give it).
@@ -57,6 +60,7 @@ class DisplayGamut {
   static constexpr int kCoarse = 4;        // levels between the starting points of a search
   static constexpr int kCoarseSide = 64 / kCoarse + 1;
   std::vector<double> coarseInk_;
+  std::vector<std::pair<double, double>> cusp_;  // hue, lightness
   DisplaySetup setup_;
   std::vector<double> blackFor_;
   std::vector<Lab> grid_;  // 65^3, one point a level
