@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "imaging/vq_autosetting.h"
 #include "tools/driver_data/colour_chart.h"
 #include "tools/driver_data/colour_measure.h"
 #include "tools/driver_data/driver_model.h"
@@ -79,17 +78,6 @@ PYM6SP_OPTION option_for(const Config& c) {
   o.reserved1 = 3;
   o.reserved2 = -1;
   return o;
-}
-
-const dd::TableSpec* table_of(const PYM6SP_OPTION& option, const std::vector<dd::TableSpec>& specs) {
-  PRINT_INFO print = PYM6SP_OptionToPrintInfo(option);
-  OUTPUT_INFO output = PYM6SP_OptionToOutputInfo(1, option);
-  output.autoSetting = 1;
-  if (VQAutoSetting(&output, &print) != 0) return nullptr;
-  const std::string name = std::filesystem::path(output.lutPath).filename().string();
-  for (const auto& spec : specs)
-    if (spec.name == name) return &spec;
-  return nullptr;
 }
 
 struct Stats {
@@ -159,16 +147,12 @@ int main(int argc, char** argv) {
   const dd::SrgbToLab toLab;
   std::vector<dd::Lab> targets;
   for (const auto& p : patches) targets.push_back(toLab(p.r, p.g, p.b));
-  const auto specs = dd::table_specs();
   std::printf("CIEDE2000 between each colour and the preview of its print (%zu grid colours, %zu named)\n",
               gridCount, std::size(kNamed));
   for (const Config& config : kConfigs) {
     const PYM6SP_OPTION option = option_for(config);
-    const dd::TableSpec* spec = table_of(option, specs);
-    if (!spec) {
-      std::printf("%s: no colour table\n", config.label);
-      continue;
-    }
+    const dd::TableSpec table = dd::table_for_job(PYM6SP_OptionToOutputInfo(1, option), PYM6SP_OptionToPrintInfo(option));
+    const dd::TableSpec* spec = &table;
     // Garment: white, as the chart is printed on it.
     const chart::Shown shown = chart::print_and_show(option, patches, 0xFFFFFF, (folder / "chart.ovk6").string());
     const dd::DisplayGamut gamut(dd::display_setup(*spec), toLab);
@@ -186,7 +170,7 @@ int main(int argc, char** argv) {
           hueMoved.push_back(dd::hue_difference(dd::hue_degrees(targets[i]), dd::hue_degrees(got)));
       }
     }
-    std::printf("%s (%s) %dx%d\n", config.label, spec->name.c_str(), shown.width, shown.height);
+    std::printf("%s (%s, shown %d x %d)\n", config.label, spec->name.c_str(), shown.width, shown.height);
     print_stats("in gamut", stats(inside));
     print_stats("out of gamut", stats(outside));
     const Stats hue = stats(hueMoved);

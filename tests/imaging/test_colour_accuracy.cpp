@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "imaging/vq_autosetting.h"
 #include "support/colour_fixtures.h"
 #include "support/option_builder.h"
 #include "support/temp_dir.h"
@@ -43,17 +42,6 @@ PYM6SP_OPTION option_for(const Job& job) {
   return pymtest::make_option({{"ink", job.ink}, {"resolution", job.resolution}, {"special", job.special},
                                {"colorMode", 1}, {"volumeInk", 5}, {"saturation", 0}, {"brightness", 0},
                                {"contrast", 0}});
-}
-
-const dd::TableSpec& table_of(const PYM6SP_OPTION& option, const std::vector<dd::TableSpec>& specs) {
-  PRINT_INFO print = PYM6SP_OptionToPrintInfo(option);
-  OUTPUT_INFO output = PYM6SP_OptionToOutputInfo(1, option);
-  output.autoSetting = 1;
-  EXPECT_EQ(VQAutoSetting(&output, &print), 0);
-  const std::string name = std::filesystem::path(output.lutPath).filename().string();
-  for (const auto& spec : specs)
-    if (spec.name == name) return spec;
-  throw std::runtime_error("no table " + name);
 }
 
 constexpr int kRamp = 17;
@@ -89,7 +77,7 @@ class ColourAccuracy : public ::testing::TestWithParam<Job> {
 TEST_P(ColourAccuracy, PreviewComesCloseToThePicture) {
   const Job& job = GetParam();
   const PYM6SP_OPTION option = option_for(job);
-  const dd::TableSpec& spec = table_of(option, dd::table_specs());
+  const dd::TableSpec spec = dd::table_for_job(PYM6SP_OptionToOutputInfo(1, option), PYM6SP_OptionToPrintInfo(option));
 
   std::vector<chart::Rgb> patches;
   for (int r = 0; r < 5; ++r)

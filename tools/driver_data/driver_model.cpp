@@ -54,6 +54,10 @@ constexpr int kFullWhiteLevel = 60;
 
 }  // namespace
 
+TableSpec table_for_job(const OUTPUT_INFO& info, const PRINT_INFO& print) {
+  return table_spec(choose_colour_files(info, print).table, info, print);
+}
+
 DisplaySetup display_setup(const TableSpec& wanted) {
   namespace d = pym::display;
   DisplaySetup setup;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "jobfile/print_info.h"
 #include "tools/driver_data/display_inverse.h"
 
 namespace pym::driver_data {
@@ -32,6 +33,9 @@ struct CalibrationSpec {
 std::vector<TableSpec> table_specs();
 std::vector<CalibrationSpec> calibration_specs();
 std::vector<std::string> auto_setting_names();
+
+// The table that a job of these settings prints with.
+TableSpec table_for_job(const OUTPUT_INFO& info, const PRINT_INFO& print);
 
 // How the viewer shows the table's jobs, and what the table may print.
 DisplaySetup display_setup(const TableSpec& wanted);
