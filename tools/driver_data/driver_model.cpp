@@ -1,12 +1,17 @@
 #include "tools/driver_data/driver_model.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
-#include <tuple>
 #include <stdexcept>
+#include <thread>
+#include <tuple>
 
 #include "imaging/colour_file_format.h"
 #include "imaging/vq_autosetting.h"
@@ -51,6 +56,8 @@ constexpr std::uint32_t kBlackGarment = 0x000000;
 // The display level that a full table white reaches at the default whiteness (the
 // pipeline scales white by 0.95 and by the mode's whiteness).
 constexpr int kFullWhiteLevel = 60;
+// Threads that fit tables at once: a few, so the build beside them keeps its cores.
+constexpr int kFitThreads = 4;
 
 }  // namespace
 
@@ -160,6 +167,29 @@ AutoSetting auto_setting_for(const std::string&) {
   return s;
 }
 
+// Runs job(i, transform) for i = 0 .. count - 1 on a few threads, each with its own colour
+// transform; the first failure is thrown once all have stopped.
+template <class Job>
+void in_parallel(std::size_t count, Job job) {
+  std::atomic<std::size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  {
+    std::vector<std::jthread> workers;
+    for (int t = 0; t < kFitThreads; ++t)
+      workers.emplace_back([&] {
+        try {
+          const SrgbToLab toLab;
+          for (std::size_t i; (i = next++) < count;) job(i, toLab);
+        } catch (...) {
+          const std::lock_guard lock(failureLock);
+          if (!failure) failure = std::current_exception();
+        }
+      });
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
 void write_file(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -217,20 +247,34 @@ int write_driver_folder(const std::filesystem::path& folder) {
     ++files;
   };
   // Tables that the viewer shows alike and that ask the same share the fit of their nodes.
-  const SrgbToLab toLab;
-  std::map<std::tuple<std::uintptr_t, bool, int, std::uint32_t, bool, bool, double>, std::vector<std::array<double, 3>>> fits;
-  for (const TableSpec& wanted : table_specs()) {
+  using FitKey = std::tuple<std::uintptr_t, bool, int, std::uint32_t, bool, bool, double>;
+  auto key_of = [](const TableSpec& wanted) {
     const DisplaySetup setup = display_setup(wanted);
-    const DisplayGamut gamut(setup, toLab);
     const TableInks inks = table_inks(wanted);
-    const auto key = std::make_tuple(reinterpret_cast<std::uintptr_t>(setup.convert), setup.white, setup.whiteLevel,
-                                     setup.background, setup.black, inks.vibrant, inks.inkLimit);
-    auto it = fits.find(key);
-    if (it == fits.end()) it = fits.emplace(key, fit_nodes(gamut, inks.vibrant, inks.inkLimit, toLab)).first;
+    return FitKey{reinterpret_cast<std::uintptr_t>(setup.convert), setup.white, setup.whiteLevel,
+                  setup.background, setup.black, inks.vibrant, inks.inkLimit};
+  };
+  const std::vector<TableSpec> tables = table_specs();
+  std::vector<std::optional<DisplayGamut>> gamuts(tables.size());
+  in_parallel(tables.size(), [&](std::size_t i, const SrgbToLab& toLab) { gamuts[i].emplace(display_setup(tables[i]), toLab); });
+  std::map<FitKey, std::size_t> firstOfKey;
+  for (std::size_t i = 0; i < tables.size(); ++i) firstOfKey.emplace(key_of(tables[i]), i);
+  const std::vector<std::pair<FitKey, std::size_t>> work(firstOfKey.begin(), firstOfKey.end());
+  std::vector<std::vector<std::array<double, 3>>> fitted(work.size());
+  in_parallel(work.size(), [&](std::size_t i, const SrgbToLab& toLab) {
+    const TableInks inks = table_inks(tables[work[i].second]);
+    fitted[i] = fit_nodes(*gamuts[work[i].second], inks.vibrant, inks.inkLimit, toLab);
+  });
+  std::vector<std::string> tableFiles(tables.size());
+  in_parallel(tables.size(), [&](std::size_t i, const SrgbToLab& toLab) {
+    const TableSpec& wanted = tables[i];
+    const auto it = std::find_if(work.begin(), work.end(), [&](const auto& w) { return w.first == key_of(wanted); });
     const int channels = 4 + (wanted.special ? 2 : 0) + (wanted.white ? 1 : 0);
-    put(wanted.name, lut_file(cf::lut_kind(wanted.white, wanted.special), channels,
-                              inverse_lattice(gamut, inks, it->second, toLab)));
-  }
+    tableFiles[i] = lut_file(cf::lut_kind(wanted.white, wanted.special), channels,
+                             inverse_lattice(*gamuts[i], table_inks(wanted),
+                                             fitted[static_cast<std::size_t>(it - work.begin())], toLab));
+  });
+  for (std::size_t i = 0; i < tables.size(); ++i) put(tables[i].name, tableFiles[i]);
   for (const CalibrationSpec& wanted : calibration_specs())
     put(wanted.name, calibration_file(wanted.white, calibration_curves(wanted)));
   for (const std::string& name : auto_setting_names()) put(name, auto_setting_file(auto_setting_for(name)));
