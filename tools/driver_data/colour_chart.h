@@ -107,10 +107,10 @@ inline Shown print_and_show(const PYM6SP_OPTION& option, std::span<const Rgb> pa
         p[0] = patches[i].r, p[1] = patches[i].g, p[2] = patches[i].b;
       }
   }
-  // Where the page lies on the display grid: a page of full ink shows its extent.
+  // Where the page lies on the display grid: a grey page shows its extent on any garment.
   int dw = 0, dh = 0;
-  const std::vector<std::uint8_t> black(page.size(), 0);
-  const auto extent = detail::show_job(detail::print_page(option, black, width, lines), path, garment, dw, dh);
+  const std::vector<std::uint8_t> grey(page.size(), 128);
+  const auto extent = detail::show_job(detail::print_page(option, grey, width, lines), path, garment, dw, dh);
   int x0 = dw, x1 = -1, y0 = dh, y1 = -1;
   const std::uint8_t bare[3] = {std::uint8_t(garment & 0xFF), std::uint8_t(garment >> 8 & 0xFF), std::uint8_t(garment >> 16 & 0xFF)};
   for (int y = 0; y < dh; ++y)

@@ -53,9 +53,11 @@ double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 // shirt; material black prints its black as the shirt itself.
 constexpr std::uint32_t kWhiteGarment = 0xFFFFFF;
 constexpr std::uint32_t kBlackGarment = 0x000000;
-// The display level that a full table white reaches at the default whiteness (the
-// pipeline scales white by 0.95 and by the mode's whiteness).
-constexpr int kFullWhiteLevel = 60;
+// The display level that a full table white reaches at the default whiteness: the
+// 1200-dpi modes scale white below full (0.95 and the mode's whiteness), the reader
+// doubles the white of 600-dpi jobs back to full.
+constexpr int kFullWhiteLevelHr = 61;
+constexpr int kFullWhiteLevel600 = 64;
 // Threads that fit tables at once: a few, so the build beside them keeps its cores.
 constexpr int kFitThreads = 4;
 
@@ -75,7 +77,7 @@ DisplaySetup display_setup(const TableSpec& wanted) {
     return setup;
   }
   setup.white = true;
-  setup.whiteLevel = kFullWhiteLevel;
+  setup.whiteLevel = wanted.hr ? kFullWhiteLevelHr : kFullWhiteLevel600;
   // The viewer mixes colour by the white of material-black jobs (their black ink flag)
   // and lays it over the white of the others.
   if (wanted.materialBlack) {
