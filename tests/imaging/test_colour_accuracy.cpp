@@ -4,9 +4,9 @@
 // white, black and the primaries keep their lightness order (no reversal, no banding).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -120,6 +120,33 @@ TEST_P(ColourAccuracy, PreviewComesCloseToThePicture) {
       EXPECT_LE(std::fabs(seen[first + i].a), 3.0) << "grey " << int(patches[first + i].r);
       EXPECT_LE(std::fabs(seen[first + i].b), 3.0) << "grey " << int(patches[first + i].r);
     }
+  }
+}
+
+// With the special inks, Vibrant shows the picture's colours with more chroma than
+// Natural does, at the same hue; greys stay grey in both.
+TEST(ColourModes, VibrantShowsMoreChromaAtTheSameHue) {
+  setenv("PYM6SP_DRIVER_DIR", (pymtest::colour::generated_driver_dir().string() + "/").c_str(), 1);
+  pymtest::TempDir dir;
+  const std::vector<chart::Rgb> colours = {{90, 160, 220}, {60, 120, 50}, {198, 134, 96},
+                                           {200, 120, 60}, {150, 90, 160}, {128, 128, 128}};
+  auto show = [&](int colorMode) {
+    PYM6SP_OPTION option = option_for({"", PYM6SP_INK_WHITE_COLOR, PYM6SP_RES_1212, 1});
+    option.colorMode = static_cast<std::uint8_t>(colorMode);
+    return chart::print_and_show(option, colours, 0xFFFFFF, (dir.path() / "modes.ovk6").string()).patches;
+  };
+  const auto natural = show(1), vibrant = show(0);
+  const dd::SrgbToLab toLab;
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    SCOPED_TRACE(i);
+    const dd::Lab n = toLab(natural[i][0], natural[i][1], natural[i][2]);
+    const dd::Lab v = toLab(vibrant[i][0], vibrant[i][1], vibrant[i][2]);
+    if (i + 1 == colours.size()) {
+      EXPECT_LE(std::fabs(v.a) + std::fabs(v.b), 4.0) << "grey";
+      continue;
+    }
+    EXPECT_GT(dd::chroma(v), dd::chroma(n) + 2) << dd::chroma(n) << " then " << dd::chroma(v);
+    EXPECT_LE(dd::hue_difference(dd::hue_degrees(v), dd::hue_degrees(n)), 6.0);
   }
 }
 

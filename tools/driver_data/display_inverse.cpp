@@ -240,6 +240,24 @@ DisplayGamut::Levels mapped(const DisplayGamut& gamut, const Lab& target, double
   return inside;
 }
 
+// Vibrant: from the natural fit as far towards the colour with more chroma (same hue) as
+// the inks reach, so it never shows less chroma than Natural.
+DisplayGamut::Levels more_chroma(const DisplayGamut& gamut, const DisplayGamut::Levels& natural, const Lab& target,
+                                 double inkLimit) {
+  const Lab from = gamut.at(natural.c, natural.m, natural.y);
+  DisplayGamut::Levels inside = natural;
+  double low = 0, high = 1;
+  for (int i = 0; i < 7; ++i) {
+    const double mid = (low + high) / 2;
+    const Lab towards{from.L + mid * (target.L - from.L), from.a + mid * (target.a - from.a),
+                      from.b + mid * (target.b - from.b)};
+    const DisplayGamut::Levels trial = gamut.nearest(towards, inkLimit, &inside);
+    if (trial.error <= kReached) low = mid, inside = trial;
+    else high = mid;
+  }
+  return inside;
+}
+
 // The primaries and secondaries of the RGB cube print as the inks' own: full ink of their
 // planes and nothing else (the gamut's corners); black is every ink full, the darkest
 // the inks show, which black generation then turns mostly into K.
@@ -328,8 +346,8 @@ std::vector<std::array<double, 3>> fit_nodes(const DisplayGamut& gamut, bool vib
     double folded[3];
     if (!corner(r, g, b, folded)) {
       bool reached = false;
-      const Lab target = towardsCorners(node_target(r, g, b, vibrant, toLab));
-      const DisplayGamut::Levels found = mapped(gamut, target, inkLimit, reached);
+      DisplayGamut::Levels found = mapped(gamut, towardsCorners(node_target(r, g, b, false, toLab)), inkLimit, reached);
+      if (vibrant) found = more_chroma(gamut, found, towardsCorners(node_target(r, g, b, true, toLab)), inkLimit);
       folded[0] = found.c, folded[1] = found.m, folded[2] = found.y;
     }
     fit.push_back({folded[0], folded[1], folded[2]});

@@ -2,8 +2,8 @@
 // The colour tables as the inverse of the job-file viewer's display conversion: for each
 // lattice node, the ink levels whose rendering is nearest the node's sRGB colour in
 // CIEDE2000, with black taking the grey component of dark colours, special inks taking
-// the hues they show, and colours the inks cannot reach mapped at the same hue and
-// lightness to the nearest chroma they can.
+// the hues they show, and colours the inks cannot reach mapped towards grey at the same
+// hue, keeping the order of lightness.
 #include <array>
 #include <cstdint>
 #include <utility>
