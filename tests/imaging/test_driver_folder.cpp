@@ -69,6 +69,30 @@ TEST_F(GeneratedFolder, EveryJobOpensItsTableCalibrationAndImprovement) {
   EXPECT_EQ(opened.size(), 21u + 32u);
 }
 
+// The ink limit cuts every plane of a pixel over it, which changes its colour: at the
+// middle ink volume no node of any table reaches it.
+TEST_F(GeneratedFolder, TablesKeepTheInkLimitOfTheMiddleVolume) {
+  pym::driver_data::for_each_colour_job([&](OUTPUT_INFO info, PRINT_INFO print) {
+    info.volumeStep = 5;
+    ASSERT_EQ(VQAutoSetting(&info, &print), 0);
+    const bool special = IsSpFlPrintMode(static_cast<PRINT_SUBMODE>(print.submode));
+    const bool white = info.white.white != 0;
+    const int colourPlanes = 4 + (special ? 2 : 0), channels = colourPlanes + (white ? 1 : 0);
+    int err = 0;
+    VQLutParam* table = OpenVQLutParam_OutCMYKW(info.lutPath, special, white, false, channels, &err);
+    ASSERT_EQ(err, 0) << info.lutPath;
+    const auto lattice = pym::lut_lattice(table);
+    int most = 0;
+    for (std::size_t node = 0; node < lattice.size(); node += channels) {
+      int total = 0;
+      for (int p = 0; p < colourPlanes; ++p) total += lattice[node + p];
+      most = std::max(most, total);
+    }
+    EXPECT_LE(most, info.inkLimit * 4080 / 100 + 8) << info.lutPath;
+    CloseVQLutParam(table);
+  });
+}
+
 TEST_F(GeneratedFolder, TablesTakeEveryAdjustmentAndStayInRange) {
   const std::string path = (colour::generated_driver_dir() / "PYM6SPN_HR_WSPCMYK.vql").string();
   int err = 0;

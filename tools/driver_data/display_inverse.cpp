@@ -335,6 +335,27 @@ class CornerLightness {
   std::vector<Corner> corners_;
 };
 
+// The level of special ink `ink` that takes over `share` of the process inks it folds
+// into (the most whose fold fits within that share); they lose what it shows.
+double take_over(const DisplayGamut& gamut, int ink, double share, double cmy[3]) {
+  if (share <= 0) return 0;
+  auto fits = [&](double level) {
+    const auto f = gamut.special_fold(ink, level);
+    for (int i = 0; i < 3; ++i)
+      if (f[i] > share * cmy[i] + 1e-9) return false;
+    return true;
+  };
+  double low = 0, high = kTop;
+  if (fits(high)) low = high;
+  for (int i = 0; i < 20 && high - low > 0.01; ++i) {
+    const double mid = (low + high) / 2;
+    (fits(mid) ? low : high) = mid;
+  }
+  const auto f = gamut.special_fold(ink, low);
+  for (int i = 0; i < 3; ++i) cmy[i] = std::max(0.0, cmy[i] - f[i]);
+  return low;
+}
+
 }  // namespace
 
 std::vector<std::array<double, 3>> fit_nodes(const DisplayGamut& gamut, bool vibrant, double inkLimit,
@@ -342,9 +363,16 @@ std::vector<std::array<double, 3>> fit_nodes(const DisplayGamut& gamut, bool vib
   const CornerLightness towardsCorners(gamut, toLab);
   std::vector<std::array<double, 3>> fit;
   fit.reserve(colour_file::kLutNodes);
+  // A corner prints as the inks' own where that stays within the ink limit; black only
+  // where black ink takes its grey.
+  auto forced = [&](int r, int g, int b, double folded[3]) {
+    if (!corner(r, g, b, folded)) return false;
+    if (r == 0 && g == 0 && b == 0 && !gamut.setup().black) return false;
+    return gamut.ink_total(folded[0], folded[1], folded[2]) <= inkLimit;
+  };
   for_each_node([&](int r, int g, int b) {
     double folded[3];
-    if (!corner(r, g, b, folded)) {
+    if (!forced(r, g, b, folded)) {
       bool reached = false;
       DisplayGamut::Levels found = mapped(gamut, towardsCorners(node_target(r, g, b, false, toLab)), inkLimit, reached);
       if (vibrant) found = more_chroma(gamut, found, towardsCorners(node_target(r, g, b, true, toLab)), inkLimit);
@@ -374,30 +402,23 @@ std::vector<std::uint16_t> inverse_lattice(const DisplayGamut& gamut, const Tabl
     const double k = gamut.black_for_shift(s);
     s = gamut.black_shift(k);
     double cmy[3] = {folded[0] - s, folded[1] - s, folded[2] - s};
-    // Special inks take over the process inks that make their hue.
+    // Special inks take over the process inks that make their hue; a special ink shows
+    // less than its own amount of process ink, so it takes over less where the total
+    // would pass the ink limit.
     double special[2] = {0, 0};
     if (inks.special && gamut.setup().family != 0) {
       const Lab target = node_target(r, g, b, inks.vibrant, toLab);
       const double hue = hue_degrees(target), C = chroma(target);
-      for (int ink = 0; ink < 2; ++ink) {
-        const double share = inks.specialShare * std::clamp(1 - hue_difference(hue, inkHue[ink]) / 40, 0.0, 1.0) *
-                             std::clamp(C / 30, 0.0, 1.0);
-        if (share <= 0) continue;
-        auto fits = [&](double level) {
-          const auto f = gamut.special_fold(ink, level);
-          for (int i = 0; i < 3; ++i)
-            if (f[i] > share * cmy[i] + 1e-9) return false;
-          return true;
-        };
-        double low = 0, high = kTop;
-        if (fits(high)) low = high;
-        for (int i = 0; i < 20 && high - low > 0.01; ++i) {
-          const double mid = (low + high) / 2;
-          (fits(mid) ? low : high) = mid;
-        }
-        const auto f = gamut.special_fold(ink, low);
-        for (int i = 0; i < 3; ++i) cmy[i] = std::max(0.0, cmy[i] - f[i]);
-        special[ink] = low;
+      double share[2];
+      for (int ink = 0; ink < 2; ++ink)
+        share[ink] = inks.specialShare * std::clamp(1 - hue_difference(hue, inkHue[ink]) / 40, 0.0, 1.0) *
+                     std::clamp(C / 30, 0.0, 1.0);
+      const double process[3] = {cmy[0], cmy[1], cmy[2]};
+      const double limit = std::max(inks.inkLimit, k + process[0] + process[1] + process[2]);
+      for (double scale = 1;; scale = scale > 0.02 ? scale * 0.8 : 0) {
+        std::copy(process, process + 3, cmy);
+        for (int ink = 0; ink < 2; ++ink) special[ink] = take_over(gamut, ink, scale * share[ink], cmy);
+        if (scale == 0 || k + cmy[0] + cmy[1] + cmy[2] + special[0] + special[1] <= limit) break;
       }
     }
     for (double v : {k, cmy[2], cmy[0], cmy[1]}) lattice.push_back(to_table(v));
