@@ -59,8 +59,9 @@ namespace pym {
 
 // The main stream writer of a pipeline; NULL for none.
 void* pipeline_main_writer(void* pipeline);
-// Threads a band call may use (1 to 8; the output does not depend on it).
-void set_pipeline_workers(void* pipeline, int workers);
+// Threads a band call may use (1 to kMaxPipelineWorkers; the output does not depend on
+// it). Opening sets machine_workers(). 0 or the colour stage's code.
+int set_pipeline_workers(void* pipeline, int workers);
 void set_pipeline_thread_starter(void* pipeline, ThreadStarter start);
 
 // Adds the seconds since it was made to its counter when it goes out of scope.

@@ -133,6 +133,13 @@ int CloseVQColorMatchParam(VQColorMatchParam* handle) {
   return close_stages(*owned);
 }
 
+int VQSetColorMatchSlots(VQColorMatchParam* handle, int workers) {
+  if (!usable(handle)) return kColorMatchSetRgbBad;
+  if (!handle->trans) return 0;
+  const int code = VQSetTransColorSlots(handle->trans, workers);
+  return code < 0 ? code : 0;
+}
+
 int VQSetRGBData_ForTransColor(VQColorMatchParam* handle, const std::uint8_t* rgb, int slot) {
   if (!usable(handle)) return kColorMatchSetRgbBad;
   if (!handle->trans) return 0;
