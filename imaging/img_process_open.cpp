@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "imaging/band_stream.h"
 #include "imaging/img_process.h"
 #include "imaging/img_process_param.h"
 #include "imaging/machine_workers.h"
@@ -100,7 +101,6 @@ int open_pipeline(VQImgProcessParam& p, void* sinkUser, SENDDATA_PROC send, cons
 
   int r = open_stages(p, sinkUser, send);
   if (r < 0) return r;
-  p.bandCapacity = 0;
   if (!pym::is_usable_handle(p.writers[0]) || !p.lineOutputs[0]) return VQIMG_NO_WRITER;
   r = pym::set_pipeline_workers(&p, pym::machine_workers());
   if (r < 0) return r;
@@ -114,7 +114,17 @@ int open_pipeline(VQImgProcessParam& p, void* sinkUser, SENDDATA_PROC send, cons
 
 }  // namespace
 
+VQImgProcessParam::VQImgProcessParam() = default;
+VQImgProcessParam::~VQImgProcessParam() = default;
+
 namespace pym {
+
+void set_pipeline_overlap(void* pipeline, bool on) {
+  auto* p = static_cast<VQImgProcessParam*>(pipeline);
+  if (!is_usable_handle(p)) return;
+  p->overlap = on;
+  if (p->stream) p->stream->set_overlap(on);
+}
 
 void* pipeline_main_writer(void* pipeline) {
   auto* p = static_cast<VQImgProcessParam*>(pipeline);

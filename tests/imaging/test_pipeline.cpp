@@ -58,7 +58,9 @@ struct JobSetup {
   bool direct = true;     // direct colour: black gives full K only
   int band = 600;
   int workers = 4;
+  bool overlap = true;
   bool rgba = false;
+  std::function<void(PRINT_INFO&, OUTPUT_INFO&)> adjust;  // after the option's records
 };
 
 struct Job {
@@ -77,6 +79,7 @@ void records_for(const JobSetup& setup, PRINT_INFO& print, OUTPUT_INFO& output) 
     output.autoSetting = 0;
     output.binarizationType = BINARIZATION_DITHER;
   }
+  if (setup.adjust) setup.adjust(print, output);
 }
 
 BandHeader band_of(int lines, int width = kWidth) {
@@ -155,7 +158,8 @@ class Pipeline : public ::testing::Test {
       job.bytes = sink.main();
       return job;
     }
-    pym::set_pipeline_workers(h, setup.workers);
+    EXPECT_EQ(pym::set_pipeline_workers(h, setup.workers), 0);
+    pym::set_pipeline_overlap(h, setup.overlap);
     job.layers = static_cast<VQImgProcessParam*>(h)->layerCount;
     const int height = static_cast<int>(page.size() / (3 * kWidth));
     for (int y = 0; y < height; y += setup.band) {
@@ -229,6 +233,9 @@ Bytes without_time(Bytes bytes) {
   }
   return bytes;
 }
+
+// Worker counts the job must not depend on: one, a few, more than the planes, the machine.
+constexpr int kWorkerCounts[] = {1, 2, 4, 8, 15};
 
 struct ResolutionCase {
   int option;
@@ -344,14 +351,102 @@ TEST_F(Pipeline, SameJobWhateverTheBandHeightAndWorkerCount) {
     setup.dither = false;
     setup.direct = false;
     setup.band = 600;
-    setup.workers = 4;
+    setup.workers = 1;
+    setup.overlap = false;
     const Bytes reference = without_time(run(setup, page).bytes);
     ASSERT_FALSE(reference.empty());
     for (int band : c.bands)
-      for (int workers : {1, 2, 4}) {
-        setup.band = band;
+      for (int workers : kWorkerCounts)
+        for (bool overlap : {false, true}) {
+          setup.band = band;
+          setup.workers = workers;
+          setup.overlap = overlap;
+          EXPECT_EQ(without_time(run(setup, page).bytes), reference)
+              << "band " << band << " workers " << workers << " overlap " << overlap;
+        }
+  }
+}
+
+// A photograph-like page several chunks tall, so that the ring of chunks wraps.
+Bytes tall_page(int height) {
+  Bytes rgb(static_cast<std::size_t>(3 * kWidth * height));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      std::uint8_t* p = &rgb[static_cast<std::size_t>(3 * (y * kWidth + x))];
+      const bool background = x > 80 || (y / 16) % 5 == 4;  // empty lines and columns
+      p[0] = background ? 255 : static_cast<std::uint8_t>(x * 5 + y);
+      p[1] = background ? 255 : static_cast<std::uint8_t>(y * 3);
+      p[2] = background ? 255 : static_cast<std::uint8_t>((x ^ y) * 7);
+    }
+  return rgb;
+}
+
+TEST_F(Pipeline, EveryInkSetAndResolutionGivesTheSameJobOnAnyWorkersAndOverlap) {
+  const std::vector<pymtest::OptionField> inks[] = {
+      {{"ink", PYM6SP_INK_COLOR_ONLY}},
+      {{"ink", PYM6SP_INK_BLACK_ONLY}},
+      {{"ink", PYM6SP_INK_WHITE_COLOR}, {"choke", 2}},
+      {{"ink", PYM6SP_INK_WHITE_ONLY}},
+      {{"ink", PYM6SP_INK_WHITE_COLOR}, {"special", PRINT_SUBMODE_SPECIAL}},
+  };
+  const Bytes page = tall_page(301);  // odd: the last chunk is short
+  for (const auto& ink : inks)
+    for (const ResolutionCase& res : kResolutions) {
+      JobSetup setup;
+      setup.option = pymtest::make_option(ink);
+      pymtest::set_field(setup.option, "resolution", res.option);
+      SCOPED_TRACE(::testing::Message() << "ink " << int{setup.option.ink} << " special "
+                                        << int{setup.option.special} << " resolution " << res.option);
+      setup.dither = false;
+      setup.direct = false;
+      setup.workers = 1;
+      setup.overlap = false;
+      const Job reference = run(setup, page);
+      ASSERT_EQ(reference.openError, 0);
+      const Bytes expected = without_time(reference.bytes);
+      for (int workers : kWorkerCounts)
+        for (bool overlap : {false, true}) {
+          setup.workers = workers;
+          setup.overlap = overlap;
+          setup.band = workers % 2 ? 600 : 38;  // even: the 900-dpi rhythm counts from a band's start
+          EXPECT_EQ(without_time(run(setup, page).bytes), expected)
+              << "workers " << workers << " overlap " << overlap;
+        }
+    }
+}
+
+TEST_F(Pipeline, LineOutputSettingsGiveTheSameJobOnAnyWorkersAndOverlap) {
+  struct Case {
+    const char* name;
+    std::function<void(PRINT_INFO&, OUTPUT_INFO&)> adjust;
+  };
+  const Case cases[] = {
+      {"zlib", [](PRINT_INFO& p, OUTPUT_INFO&) { p.compression = COMPRESSION_ZLIB; }},
+      {"uncompressed", [](PRINT_INFO& p, OUTPUT_INFO&) { p.compression = COMPRESSION_NONE; }},
+      {"packbits that rarely pays", [](PRINT_INFO& p, OUTPUT_INFO&) { p.compressionThreshold = 40; }},
+      {"plane mask", [](PRINT_INFO&, OUTPUT_INFO& o) { o.planeMask = 0x05; }},
+      {"dot mask", [](PRINT_INFO&, OUTPUT_INFO& o) { o.dotMask = 0x02; }},
+  };
+  const Bytes page = tall_page(200);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobSetup setup = setup_of({{"ink", PYM6SP_INK_WHITE_COLOR}, {"choke", 1}});
+    setup.dither = false;
+    setup.direct = false;
+    setup.adjust = c.adjust;
+    setup.workers = 1;
+    setup.overlap = false;
+    const Bytes expected = without_time(run(setup, page).bytes);
+    ASSERT_FALSE(expected.empty());
+    JobSetup plain = setup;
+    plain.adjust = {};
+    EXPECT_NE(without_time(run(plain, page).bytes), expected) << "the setting changes nothing";
+    for (int workers : {2, 15})
+      for (bool overlap : {false, true}) {
         setup.workers = workers;
-        EXPECT_EQ(without_time(run(setup, page).bytes), reference) << "band " << band << " workers " << workers;
+        setup.overlap = overlap;
+        EXPECT_EQ(without_time(run(setup, page).bytes), expected)
+            << "workers " << workers << " overlap " << overlap;
       }
   }
 }
