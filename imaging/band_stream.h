@@ -26,7 +26,7 @@ struct PipelineStageTimes;
 // Input lines of a chunk: even, so that the 900-dpi line doubling keeps its rhythm
 // (it counts lines from the start of the caller's band).
 inline constexpr int kChunkLines = 64;
-inline constexpr int kChunkRing = 4;
+inline constexpr int kChunkRing = 8;
 
 struct BandStreamSetup {
   _MAKE_NLINE_PARAM* driver = nullptr;

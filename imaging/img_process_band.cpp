@@ -16,7 +16,7 @@ namespace {
 
 enum class Input { Rgb, Rgba };
 
-// Band buffers for `lines` lines (they only grow), the chunk buffers once.
+// Band buffers for `lines` lines (they only grow), the ring of chunks once.
 int reserve_band(VQImgProcessParam& p, int lines, Input input) {
   const std::size_t w = static_cast<std::size_t>(p.width);
   const std::size_t n = static_cast<std::size_t>(lines);
@@ -24,8 +24,12 @@ int reserve_band(VQImgProcessParam& p, int lines, Input input) {
   const bool mask = input == Input::Rgba || p.sideReader;
   if (ownRgb && p.rgb.size() < 3 * w * n) p.rgb.resize(3 * w * n);
   if (mask && p.mask.size() < w * n) p.mask.resize(w * n);
+  if (lines > p.colourLines.count()) {
+    p.colourLines.reset();
+    p.colourLines = pym::LineOrderingBuffer(lines, p.width, p.planeCount, p.colourPlaneCount, true);
+    if (!p.colourLines) return kMakeNLineRingAlloc;
+  }
   if (p.stream) return 0;
-  p.colourLines = pym::LineOrderingBuffer(pym::kChunkLines, p.width, p.planeCount, p.colourPlaneCount, true);
   pym::BandStreamSetup setup;
   setup.driver = p.bandDriver;
   for (int j = 0; j < p.layerCount; ++j) setup.outputs.push_back(p.lineOutputs[static_cast<std::size_t>(j)]);
@@ -40,10 +44,7 @@ int reserve_band(VQImgProcessParam& p, int lines, Input input) {
   setup.planeMask = p.output.planeMask;
   setup.dotMask = p.output.dotMask;
   auto stream = std::make_unique<pym::BandStream>(std::move(setup));
-  if (!p.colourLines || !stream->ok()) {
-    p.colourLines.reset();
-    return kMakeNLineRingAlloc;
-  }
+  if (!stream->ok()) return kMakeNLineRingAlloc;
   stream->set_overlap(p.overlap);
   p.stream = std::move(stream);
   return 0;
@@ -113,23 +114,21 @@ int process_band(VQImgProcessParam& p, const std::uint8_t* pixels, const std::ui
   if (p.preview) VQMakePreview(p.preview, in.rgb, in.mask, special, firstLine, band.lines);
 
   _MAKE_NLINE_PARAM* driver = p.bandDriver;
-  const std::size_t w = static_cast<std::size_t>(p.width);
+  {
+    // The whole band at once: one start of the colour threads a band, and ranges long
+    // enough to come out even.
+    pym::StageTimer timer(p.times.colour);
+    r = VQMake_N_BlockData_CMYK(driver, in.rgb, in.mask, special, firstLine, band.lines,
+                                p.colourLines.get(), colourFlag);
+  }
+  if (r < 0) return r;
   for (int c = 0; c < band.lines; c += pym::kChunkLines) {
     const int lines = std::min(pym::kChunkLines, band.lines - c);
-    const std::size_t at = static_cast<std::size_t>(c);
     LINE_ORDERING_DATA* choked = p.stream->next_chunk();
     if (!choked) return p.stream->failure();
     {
-      pym::StageTimer timer(p.times.colour);
-      r = VQMake_N_BlockData_CMYK(driver, in.rgb ? in.rgb + 3 * w * at : nullptr,
-                                  in.mask ? in.mask + w * at : nullptr,
-                                  special ? special + 2 * w * at : nullptr, firstLine + c, lines,
-                                  p.colourLines.get(), colourFlag);
-    }
-    if (r < 0) return r;
-    {
       pym::StageTimer timer(p.times.choke);
-      r = VQMake_N_BlockData_Cut(driver, p.colourLines.get(), choked, lines);
+      r = VQMake_N_BlockData_Cut(driver, p.colourLines.get() + c, choked, lines);
     }
     if (r < 0) return r;
     r = p.stream->submit(lines, whiteChannels, driver->workers, driver->startThread, p.times);

@@ -56,7 +56,7 @@ struct VQImgProcessParam {
   std::int8_t bandError = 0;
   std::vector<std::uint8_t> rgb;   // packed RGB of the RGBA variants and white-only jobs
   std::vector<std::uint8_t> mask;  // alpha, or the side file's mask
-  pym::LineOrderingBuffer colourLines;  // one chunk
+  pym::LineOrderingBuffer colourLines;
   std::unique_ptr<pym::BandStream> stream;  // made at the first band
   bool overlap = true;
   pym::PipelineStageTimes times;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "imaging/cpu_clones.h"
+
 namespace pym {
 
 namespace {
@@ -52,6 +54,7 @@ class Encoder {
 
 }  // namespace
 
+PYM_CPU_CLONES
 std::optional<std::size_t> packbits_encode(std::span<const std::uint8_t> in,
                                            std::span<std::uint8_t> out) {
   const std::size_t n = in.size();

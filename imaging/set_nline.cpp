@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 
+#include "imaging/cpu_clones.h"
 #include "imaging/packbits.h"
 #include "jobfile/send_cmd.h"
 
@@ -98,16 +99,7 @@ void apply_dot_mask(std::uint8_t* row, int len, int mask) {
   for (int k = 0; k < len; ++k) row[k] = keep[row[k]];
 }
 
-// The hot loops of the line output, built for newer processors too and chosen at load
-// time; the baseline build stays for the rest.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__) && \
-    !defined(__SANITIZE_ADDRESS__)
-#define PYM_HOT_CLONES __attribute__((target_clones("default", "arch=x86-64-v2", "arch=x86-64-v3")))
-#else
-#define PYM_HOT_CLONES
-#endif
-
-PYM_HOT_CLONES
+PYM_CPU_CLONES
 pym::PlaneDots row_dots(bool twoBit, const std::uint8_t* row, int len) {
   pym::PlaneDots d;
   if (twoBit) {
