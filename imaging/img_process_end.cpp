@@ -174,11 +174,20 @@ int CloseVQImgProcessParam(void* handle) {
   auto* raw = static_cast<VQImgProcessParam*>(handle);
   if (!pym::is_usable_handle(raw)) return VQIMG_CLOSE_NULL;
   std::unique_ptr<VQImgProcessParam> p(raw);
-  p->stream.reset();  // its threads use the stages closed below
-  int result = end_job(*p);
+  int result = 0;
   const auto keep = [&result](int r) {
     if (r < 0) result = r;
   };
+  if (p->stream) {
+    // A page closed without its end still gets every line its bands gave.
+    if (!p->bandError) {
+      const int written = p->stream->finish(p->times);
+      if (written < 0) p->bandError = 1;
+      keep(written);
+    }
+    p->stream.reset();  // its threads use the stages closed below
+  }
+  keep(end_job(*p));
   if (p->bandDriver) keep(CloseVQMakeNLineParam(p->bandDriver));
   for (std::size_t j = 0; j < PIPELINE_MAX_STREAMS; ++j) {
     if (p->lineOutputs[j]) keep(CloseVQSetNLineParam(p->lineOutputs[j]));

@@ -3,6 +3,7 @@
 // heights and worker counts; the failure rules.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -501,6 +502,85 @@ TEST_F(Pipeline, FailedThreadStartJoinsTheStartedThreadsAndThrows) {
   EXPECT_EQ(VQEndPage(job.handle, 0), 0);  // failed: no work
   EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
   EXPECT_FALSE(job.has_job_end());
+}
+
+TEST_F(Pipeline, FailedStartOfAHalftoningThreadJoinsTheOthersAndThrows) {
+  // Two workers: start 1 is the colour helper, 2 and 3 the plane workers, 4 the writer.
+  for (int failing : {1, 2, 3, 4}) {
+    SCOPED_TRACE(::testing::Message() << "start " << failing);
+    Opened job(setup_of({{"ink", PYM6SP_INK_WHITE_COLOR}}));
+    ASSERT_EQ(job.error, 0);
+    ASSERT_EQ(pym::set_pipeline_workers(job.handle, 2), 0);
+    std::atomic<int> started = 0, ended = 0;
+    pym::set_pipeline_thread_starter(job.handle, [&](std::function<void()> body) {
+      if (++started == failing) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      return std::thread([&ended, body = std::move(body)] {
+        body();
+        ++ended;
+      });
+    });
+    const Bytes page = test_page();
+    const BandHeader header = band_of(8);
+    EXPECT_THROW(VQImgProcess(job.handle, page.data(), &header, 0, 0, 0), std::system_error);
+    EXPECT_EQ(ended, started - 1) << "a started thread outlived the failed band";
+    EXPECT_EQ(VQEndPage(job.handle, 0), 0);
+    EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
+    EXPECT_FALSE(job.has_job_end());
+  }
+}
+
+TEST_F(Pipeline, WriteThatFailsInThePageFailsItOnAnyWorkersAndOverlap) {
+  const Bytes page = tall_page(300);
+  JobSetup setup = setup_of({{"ink", PYM6SP_INK_WHITE_COLOR}});
+  setup.band = 64;
+  Opened whole(setup);
+  ASSERT_EQ(whole.error, 0);
+  const auto feed = [&](void* h) {
+    int failed = 0;
+    for (int y = 0; y < 300; y += setup.band) {
+      const BandHeader header = band_of(std::min(setup.band, 300 - y));
+      const int r = VQImgProcess(h, page.data() + 3 * kWidth * y, &header, y, 0, 0);
+      if (r < 0 && failed == 0) failed = r;
+    }
+    const int end = VQEndPage(h, 0);
+    return failed < 0 ? failed : end;
+  };
+  ASSERT_EQ(feed(whole.handle), 0);
+  EXPECT_EQ(CloseVQImgProcessParam(whole.handle), 0);
+  for (int workers : {1, 2, 15})
+    for (bool overlap : {false, true})
+      for (int failAfter : {whole.sink.writes / 4, whole.sink.writes / 2}) {
+        SCOPED_TRACE(::testing::Message() << "workers " << workers << " overlap " << overlap
+                                          << " after " << failAfter << " writes");
+        Opened job(setup, {}, failAfter);
+        ASSERT_EQ(job.error, 0);
+        ASSERT_EQ(pym::set_pipeline_workers(job.handle, workers), 0);
+        pym::set_pipeline_overlap(job.handle, overlap);
+        EXPECT_LT(feed(job.handle), 0);
+        EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
+        EXPECT_FALSE(job.has_job_end());
+      }
+}
+
+TEST_F(Pipeline, ClosingWithoutEndingThePageStillWritesEveryLineOfItsBands) {
+  const Bytes page = tall_page(300);
+  const auto closed_early = [&page](int workers, bool overlap) {
+    Opened job(setup_of({{"ink", PYM6SP_INK_WHITE_COLOR}, {"choke", 2}}));
+    EXPECT_EQ(job.error, 0);
+    EXPECT_EQ(pym::set_pipeline_workers(job.handle, workers), 0);
+    pym::set_pipeline_overlap(job.handle, overlap);
+    const BandHeader header = band_of(300);
+    EXPECT_EQ(VQImgProcess(job.handle, page.data(), &header, 0, 0, 0), 0);
+    EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
+    auto streams = job.sink.streams;
+    streams[0] = without_time(streams[0]);
+    return streams;
+  };
+  const auto sequential = closed_early(1, false);
+  int lines = 0;
+  for (const Bytes& stream : sequential) lines += count(pymtest::split_job(stream), vq::code::kLineNumber);
+  EXPECT_GE(lines, 400);  // most of the 600 halftoned lines carry ink
+  EXPECT_EQ(closed_early(4, true), sequential);
 }
 
 TEST_F(Pipeline, FailedOpeningWritesNothingMore) {
