@@ -4,6 +4,7 @@
 // workers call it at once, each with its own slot and its own lines.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "imaging/line_ordering_data.h"
 #include "imaging/vq_calibration.h"
@@ -25,6 +26,7 @@ struct VQColorMatchParam {
   TRANS_COLOR_PARAM* trans = nullptr;  // white jobs only
   VQW400Param* whiteAmount = nullptr;  // white jobs whose mode has a white-amount switch
   double whiteScale = 1.0;
+  std::vector<std::uint16_t> whiteShape;  // white value to its scaled, bounded value
   bool cmykInputCalibrated = false;
   bool white = false;
   int whiteFloor = 0;    // 16-bit scale
