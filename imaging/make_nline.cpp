@@ -174,7 +174,8 @@ int VQMake_N_BlockData_CMYK(_MAKE_NLINE_PARAM* record, std::uint8_t* rgb, const 
     return 0;
   };
   std::vector<Task> ranges;
-  const int slots = std::max(r.workers, 1);
+  // One range a worker, none empty: a short band starts no idle threads.
+  const int slots = std::clamp(std::min(r.workers, lines), 1, std::max(r.workers, 1));
   for (int slot = 0; slot < slots; ++slot) {
     const int from = lines * slot / slots;
     const int to = lines * (slot + 1) / slots;

@@ -409,7 +409,7 @@ TEST_F(Pipeline, EveryInkSetAndResolutionGivesTheSameJobOnAnyWorkersAndOverlap) 
         for (bool overlap : {false, true}) {
           setup.workers = workers;
           setup.overlap = overlap;
-          setup.band = workers % 2 ? 600 : 38;  // even: the 900-dpi rhythm counts from a band's start
+          setup.band = workers % 2 ? 600 : 76;  // even: the 900-dpi rhythm counts from a band's start
           EXPECT_EQ(without_time(run(setup, page).bytes), expected)
               << "workers " << workers << " overlap " << overlap;
         }
