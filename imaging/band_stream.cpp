@@ -90,17 +90,17 @@ int BandStream::halftone_chunk(Chunk& c, const std::vector<int>& planes) {
   const auto rowBytes = static_cast<std::size_t>(setup_.bytesPerLine) + 1;
   const auto planeCount = static_cast<std::size_t>(setup_.planes);
   for (int p : planes) {
-    const int r = halftone_plane(*setup_.driver, c.choked.get(), c.halftoned.get(), c.lines,
-                                 setup_.vertical, p);
-    if (r < 0) return r;
     const auto plane = static_cast<std::size_t>(p);
-    for (int k = 0; k < c.outLines; ++k) {
+    const auto encode = [&](int k) {
       LINE_ORDERING_DATA& line = c.halftoned[k];
-      if (line.isInvalid || line.isNull) continue;
+      if (line.isInvalid || line.isNull) return;
       const std::size_t at = static_cast<std::size_t>(k) * planeCount + plane;
       encoders_[plane]->encode(line.bytePlanes[p], p, setup_.colourPlanes, c.packed.data() + at * rowBytes,
                                c.rows[at], c.dots[plane]);
-    }
+    };
+    const int r = halftone_plane(*setup_.driver, c.choked.get(), c.halftoned.get(), c.lines,
+                                 setup_.vertical, p, encode);
+    if (r < 0) return r;
   }
   return 0;
 }

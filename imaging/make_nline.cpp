@@ -237,13 +237,14 @@ void set_halftoned_flags(const LINE_ORDERING_DATA* in, LINE_ORDERING_DATA* out, 
 }
 
 int halftone_plane(_MAKE_NLINE_PARAM& r, LINE_ORDERING_DATA* in, LINE_ORDERING_DATA* out,
-                   int lines, int vertical, int plane) {
+                   int lines, int vertical, int plane, const std::function<void(int)>& done) {
   int k = 0;
   for (int i = 0; i < lines; ++i)
     for (int n = lines_for(i, vertical); n > 0; --n, ++k) {
       LINE_ORDERING_DATA own = out[k];
       const int result = VQBinarization(r.binarization, &in[i], &own, plane, plane);
       if (result < 0) return result;
+      if (done) done(k);
     }
   return 0;
 }

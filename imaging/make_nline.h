@@ -4,6 +4,7 @@
 // the choke needs, and the threads that run conversion and halftoning in parallel;
 // every thread is joined before a block function returns.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "imaging/CutWhiteOutline2.h"
@@ -91,8 +92,9 @@ int VQMake_N_BlockData_Bin(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,
 std::vector<int> halftoned_planes(const _MAKE_NLINE_PARAM& record);
 void set_halftoned_flags(const LINE_ORDERING_DATA* in, LINE_ORDERING_DATA* out, int lines,
                          int vertical);
+// `done` sees each output line's index once its plane is halftoned, while it is still in cache.
 int halftone_plane(_MAKE_NLINE_PARAM& record, LINE_ORDERING_DATA* in, LINE_ORDERING_DATA* out,
-                   int lines, int vertical, int plane);
+                   int lines, int vertical, int plane, const std::function<void(int)>& done = {});
 
 int SetMakeRestDataFlag(_MAKE_NLINE_PARAM* record, std::int8_t* noRest);
 // *produced: whether this step put a line into the halftoned line's source (a page
