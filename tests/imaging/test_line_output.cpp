@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
+#include <optional>
 #include <vector>
 
 #include "imaging/packbits.h"
@@ -76,6 +78,64 @@ TEST(PackBits, RefusesShortRowsAndRowsThatDoNotShrink) {
   Bytes noisy(16);
   for (std::size_t i = 0; i < noisy.size(); ++i) noisy[i] = static_cast<std::uint8_t>(i * 37);
   EXPECT_FALSE(pym::packbits_encode(noisy, out));
+}
+
+// The encoding as a byte-by-byte scan of equal runs gives it, for rows the word-wise
+// search may mistake: runs at every offset of a word, runs of two, runs at the end.
+std::optional<Bytes> packbits_by_scan(const Bytes& in, std::size_t outSize) {
+  const std::size_t limit = std::min(outSize, in.size());
+  if (in.size() < 3) return std::nullopt;
+  Bytes out;
+  const auto fits = [&](std::size_t more) { return out.size() + more < limit; };
+  const auto literal = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to;) {
+      const std::size_t piece = std::min<std::size_t>(to - k, 128);
+      if (!fits(piece + 1)) return false;
+      out.push_back(static_cast<std::uint8_t>(piece - 1));
+      out.insert(out.end(), in.begin() + static_cast<long>(k), in.begin() + static_cast<long>(k + piece));
+      k += piece;
+    }
+    return true;
+  };
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < in.size();) {
+    std::size_t run = 1;
+    while (i + run < in.size() && in[i + run] == in[i]) ++run;
+    if (run >= 3) {
+      if (!literal(start, i)) return std::nullopt;
+      for (std::size_t left = run; left > 0;) {
+        const std::size_t piece = std::min<std::size_t>(left, 127);
+        if (!fits(2)) return std::nullopt;
+        out.push_back(static_cast<std::uint8_t>(1 - static_cast<int>(piece)));
+        out.push_back(in[i]);
+        left -= piece;
+      }
+      start = i + run;
+    }
+    i += run;
+  }
+  if (!literal(start, in.size())) return std::nullopt;
+  return out;
+}
+
+TEST(PackBits, EncodesAsTheByteByByteScanOfRuns) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int trial = 0; trial < 4000; ++trial) {
+    Bytes row(next() % 48);
+    for (std::size_t k = 0; k < row.size();) {
+      const std::size_t run = 1 + next() % (trial % 3 == 0 ? 6 : 3);
+      const auto value = static_cast<std::uint8_t>(next() % (trial % 2 ? 3 : 256));
+      for (std::size_t j = 0; j < run && k < row.size(); ++j, ++k) row[k] = value;
+    }
+    for (std::size_t outSize : {row.size(), row.size() / 2 + 1}) {
+      Bytes out(outSize);
+      const auto n = pym::packbits_encode(row, out);
+      const auto expected = packbits_by_scan(row, outSize);
+      ASSERT_EQ(n.has_value(), expected.has_value()) << "trial " << trial;
+      if (n) ASSERT_EQ(Bytes(out.begin(), out.begin() + static_cast<long>(*n)), *expected) << "trial " << trial;
+    }
+  }
 }
 
 TEST(PackBits, DecoderRefusesDataThatOverrunsOrFallsShort) {
