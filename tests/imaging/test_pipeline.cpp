@@ -405,14 +405,20 @@ TEST_F(Pipeline, EveryInkSetAndResolutionGivesTheSameJobOnAnyWorkersAndOverlap) 
       const Job reference = run(setup, page);
       ASSERT_EQ(reference.openError, 0);
       const Bytes expected = without_time(reference.bytes);
-      for (int workers : kWorkerCounts)
-        for (bool overlap : {false, true}) {
-          setup.workers = workers;
-          setup.overlap = overlap;
-          setup.band = workers % 2 ? 600 : 76;  // even: the 900-dpi rhythm counts from a band's start
-          EXPECT_EQ(without_time(run(setup, page).bytes), expected)
-              << "workers " << workers << " overlap " << overlap;
-        }
+      // Each count once (all of them with both overlaps are the test above), a short
+      // band for some: even, as the 900-dpi rhythm counts from a band's start.
+      const struct {
+        int workers;
+        bool overlap;
+        int band;
+      } runs[] = {{2, true, 76}, {4, false, 600}, {8, true, 600}, {15, true, 76}};
+      for (const auto& r : runs) {
+        setup.workers = r.workers;
+        setup.overlap = r.overlap;
+        setup.band = r.band;
+        EXPECT_EQ(without_time(run(setup, page).bytes), expected)
+            << "workers " << r.workers << " overlap " << r.overlap << " band " << r.band;
+      }
     }
 }
 
