@@ -18,9 +18,7 @@ struct _APPLY_TRANS_FILE_PARAM;
 
 namespace pym {
 class BandStream;
-}
 
-namespace pym {
 // Seconds spent in each stage of the band calls, for benchmarks.
 struct PipelineStageTimes {
   double colour = 0;
