@@ -206,6 +206,7 @@ void BandStream::start_threads(int workers, const ThreadStarter& start) {
     double& seconds = seconds_.back();
     threads_.push_back(start([this, &seconds] { writer(seconds); }));
   } catch (...) {
+    fail(kMakeNLineRingAlloc);  // later chunks of the page are refused, not dropped
     stop_threads();
     throw;
   }
