@@ -254,6 +254,62 @@ TEST(LineOutput, ZlibGivesOneStreamPerLine) {
   EXPECT_EQ(raster_data(recs[1]), raster_data(recs[3]));
 }
 
+// The plane workers' form of the line output - each plane encoded on its own, then the
+// lines written and the dots added - gives every layer the bytes and counts that the
+// one-thread form gives, masks and compression included.
+TEST(LineOutput, PlaneByPlaneEncodingWritesWhatTheWholeLineWrites) {
+  struct Case {
+    const char* name;
+    LAYER_INFO layer;
+    COMPRESSION_TYPE compression;
+    BINARIZATION_TYPE binarization;
+    int planeMask, dotMask;
+  };
+  const Case cases[] = {
+      {"colour packbits", layer(1, -1, -1, 0), COMPRESSION_PACKBITS, BINARIZATION_DITHER, 0, 0},
+      {"colour and white zlib", layer(1, 6, -1, 0), COMPRESSION_ZLIB, BINARIZATION_DITHER, 0, 0},
+      {"white twice", layer(0, 6, -1, 2), COMPRESSION_PACKBITS, BINARIZATION_DITHER, 0, 0},
+      {"two white channels", layer(0, 6, 6, 0), COMPRESSION_NONE, BINARIZATION_DITHER, 0, 0},
+      {"masks, two-bit", layer(1, 6, -1, 0), COMPRESSION_PACKBITS, BINARIZATION_CASE, 0x05, 0x06},
+      {"plane mask", layer(1, -1, -1, 0), COMPRESSION_ZLIB, BINARIZATION_DITHER, 0x08, 0},
+  };
+  constexpr int kBytes = 48, kPlanes = 5, kColours = 4, kLines = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LineOutput whole(c.layer, kBytes, c.compression, c.binarization, kPlanes, kColours, c.planeMask, c.dotMask);
+    LineOutput split(c.layer, kBytes, c.compression, c.binarization, kPlanes, kColours, c.planeMask, c.dotMask);
+    pym::RowEncoder encoder(kBytes, c.binarization, c.compression, 99, c.planeMask, c.dotMask);
+    std::uint32_t seed = 99;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int y = 0; y < kLines; ++y) {
+      const bool null = y % 13 == 5;
+      for (int p = 0; p < kPlanes; ++p)
+        for (int k = 0; k < kBytes; ++k) {
+          const bool inked = (y + p) % 4 != 0 && k > p * 3 && k < kBytes - y % 7;
+          const auto v = static_cast<std::uint8_t>(!inked ? 0 : y % 3 == 0 ? 0xAA : next());
+          whole.plane(p)[k] = v;
+          split.plane(p)[k] = v;
+        }
+      whole.line[0].isNull = split.line[0].isNull = null ? 1 : 0;
+      ASSERT_EQ(VQSet_N_LineData(whole.out, &whole.line[0], 0), 0);
+      std::vector<pym::EncodedRow> rows(kPlanes);
+      std::vector<Bytes> packed(kPlanes, Bytes(kBytes + 1));
+      std::vector<pym::PlaneDots> dots(kPlanes);
+      if (!null)
+        for (int p = 0; p < kPlanes; ++p)
+          encoder.encode(split.plane(p), p, kColours, packed[static_cast<std::size_t>(p)].data(),
+                         rows[static_cast<std::size_t>(p)], dots[static_cast<std::size_t>(p)]);
+      ASSERT_EQ(VQSet_N_EncodedLine(split.out, &split.line[0], rows.data(), 0), 0);
+      VQAdd_N_PlaneDots(split.out, kColours, kPlanes, dots.data());
+    }
+    EXPECT_EQ(split.sink.main(), whole.sink.main());
+    const int* a = VQGetDotNum(whole.out);
+    const int* b = VQGetDotNum(split.out);
+    EXPECT_EQ(std::vector<int>(b, b + kDotCounters), std::vector<int>(a, a + kDotCounters));
+    EXPECT_GT(a[0] + a[kDotSlotWhite * 3], 0);
+  }
+}
+
 TEST(LineOutput, LayerWithoutLinesGetsOneEmptyLineNumberedZero) {
   LineOutput o(layer(0, 6, -1, 0), 8, COMPRESSION_PACKBITS);
   ASSERT_EQ(VQSet_N_LineData(o.out, &o.line[0], 0), 0);  // all zero
