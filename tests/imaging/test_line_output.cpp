@@ -133,7 +133,9 @@ TEST(PackBits, EncodesAsTheByteByByteScanOfRuns) {
       const auto n = pym::packbits_encode(row, out);
       const auto expected = packbits_by_scan(row, outSize);
       ASSERT_EQ(n.has_value(), expected.has_value()) << "trial " << trial;
-      if (n) ASSERT_EQ(Bytes(out.begin(), out.begin() + static_cast<long>(*n)), *expected) << "trial " << trial;
+      if (n) {
+        ASSERT_EQ(Bytes(out.begin(), out.begin() + static_cast<long>(*n)), *expected) << "trial " << trial;
+      }
     }
   }
 }

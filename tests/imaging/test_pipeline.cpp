@@ -529,7 +529,9 @@ TEST_F(Pipeline, FailedStartOfAHalftoningThreadJoinsTheOthersAndThrows) {
     const BandHeader header = band_of(8);
     EXPECT_THROW(VQImgProcess(job.handle, page.data(), &header, 0, 0, 0), std::system_error);
     EXPECT_EQ(ended, started - 1) << "a started thread outlived the failed band";
-    if (failing > 1) EXPECT_LT(VQImgProcess(job.handle, page.data(), &header, 8, 0, 0), 0);
+    if (failing > 1) {
+      EXPECT_LT(VQImgProcess(job.handle, page.data(), &header, 8, 0, 0), 0) << "a later band passed";
+    }
     EXPECT_EQ(VQEndPage(job.handle, 0), 0);
     EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
     EXPECT_FALSE(job.has_job_end());
