@@ -23,6 +23,7 @@
 #include "jobfile/vqp_file.h"
 #include "support/colour_fixtures.h"
 #include "support/job_records.h"
+#include "support/job_time.h"
 #include "support/memory_sink.h"
 #include "support/option_builder.h"
 #include "support/temp_dir.h"
@@ -221,19 +222,7 @@ std::size_t index_of(const std::vector<JobRecord>& records, std::uint16_t code) 
 }
 
 // Job time and host environment blanked, so that two runs can be compared.
-Bytes without_time(Bytes bytes) {
-  for (const JobRecord& r : pymtest::split_job(bytes)) {
-    std::uint8_t* p = bytes.data() + r.offset;
-    if (r.kind == JobRecord::JobStart) std::fill(p + vq::job_start::kJobTime_le, p + vq::job_start::kJobTime_le + 4, 0);
-    if (r.kind == JobRecord::JobEnd) std::fill(p + vq::job_end::kJobTime_le, p + vq::job_end::kJobTime_le + 4, 0);
-    if (r.kind != JobRecord::Command) continue;
-    std::uint8_t* payload = p + vq::command::kHeaderSize;
-    if (r.code == vq::code::kHostEnvironment) std::fill(payload, payload + r.payload.size(), 0);
-    if (r.code == vq::code::kDriverSettings)
-      std::fill(payload + vq::driver_settings::kJobTime_le, payload + vq::driver_settings::kJobTime_le + 4, 0);
-  }
-  return bytes;
-}
+Bytes without_time(Bytes bytes) { return pymtest::without_job_time(std::move(bytes)); }
 
 // Worker counts the job must not depend on: one, a few, more than the planes, the machine.
 constexpr int kWorkerCounts[] = {1, 2, 4, 8, 15};
