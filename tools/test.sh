@@ -30,7 +30,7 @@ run_tests build/sanitize
 
 # The colour-conversion workers share the colour-match objects and the white-amount cache;
 # the band driver runs them and the halftoning workers on shared band lines.
-thread_tests="imaging_test_white_amount imaging_test_colour_match imaging_test_trans_color imaging_test_band_driver imaging_test_pipeline api_test_print_spool"
+thread_tests="imaging_test_white_amount imaging_test_colour_match imaging_test_trans_color imaging_test_band_driver imaging_test_pipeline imaging_test_job_reference api_test_print_spool"
 cmake -S . -B build/thread -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPYM_SANITIZE_THREAD=ON \
   -DPYM_BENCH=OFF > build/thread.configure.log 2>&1 || { cat build/thread.configure.log; exit 1; }
 cmake --build build/thread -j "$jobs" --target $thread_tests
