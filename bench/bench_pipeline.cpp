@@ -19,11 +19,11 @@
 #include "imaging/img_process_param.h"
 #include "jobfile/print_info.h"
 #include "imaging/band_header.h"
+#include "photo_plane.h"
 
 namespace {
 
 constexpr int kBand = 600;
-constexpr int kTileLines = 1200;  // the photograph repeats down the page
 
 struct Config {
   int ink;
@@ -43,28 +43,6 @@ struct Result {
 int count_bytes(const std::uint8_t*, int length, void* user, std::int8_t, int, std::int8_t) {
   *static_cast<long long*>(user) += length;
   return 0;
-}
-
-// A photograph stand-in: tonal sweeps, texture, a saturated object, flat background.
-std::vector<std::uint8_t> photo_tile(int width) {
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * kTileLines * 3);
-  for (int y = 0; y < kTileLines; ++y)
-    for (int x = 0; x < width; ++x) {
-      std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-      const double u = double(x) / width, v = double(y) / kTileLines;
-      if (u > 0.9) {
-        p[0] = p[1] = p[2] = 255;
-        continue;
-      }
-      const double light = 0.5 + 0.4 * std::sin(6.0 * u + 2.0 * v) * std::cos(3.0 * v);
-      const double texture = 18 * std::sin(x * 0.37) * std::sin(y * 0.23);
-      const double base[3] = {210 * light + 40 * u, 170 * light + 50 * v, 120 * light + 80 * (1 - u)};
-      for (int c = 0; c < 3; ++c)
-        p[c] = static_cast<std::uint8_t>(std::clamp(base[c] + texture, 0.0, 255.0));
-      const double dx = u - 0.3, dy = v - 0.6;
-      if (dx * dx + dy * dy < 0.01) p[0] = 200, p[1] = 20, p[2] = 30;
-    }
-  return rgb;
 }
 
 PYM6SP_OPTION option_for(const Config& c) {
@@ -90,7 +68,7 @@ Result run_page(const Config& c, int workers) {
   const OUTPUT_INFO output = PYM6SP_OptionToOutputInfo(0, option);
   const int width = print.platen.width;
   const int height = print.platen.height;
-  const std::vector<std::uint8_t> tile = photo_tile(width);
+  const std::vector<std::uint8_t> tile = pymbench::photo_tile(width);
   const auto start = std::chrono::steady_clock::now();
   void* h = OpenVQImgProcessParam(width, &result.bytes, count_bytes, &result.error, print, output);
   if (result.error != 0) return result;
@@ -98,7 +76,7 @@ Result run_page(const Config& c, int workers) {
   VQIMG_BAND_HEADER header = pym::band_header(width, 0);
   for (int y = 0; y < height && result.error == 0; y += kBand) {
     header.lines = std::min(kBand, height - y);
-    const std::size_t offset = static_cast<std::size_t>(y % kTileLines) * width * 3;
+    const std::size_t offset = static_cast<std::size_t>(y % pymbench::kPhotoTileLines) * width * 3;
     result.error = VQImgProcess(h, tile.data() + offset, &header, y, 0, 0);
   }
   if (result.error == 0) result.error = VQEndPage(h, 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -28,14 +29,24 @@ struct RasterCloser {
   void operator()(cups_raster_t* raster) const { cupsRasterClose(raster); }
 };
 
-bool is_rgb_space(cups_cspace_t space) {
+// The header's enumerations hold whatever the stream said: read them as plain numbers,
+// since a value outside the enumeration is no valid enum object.
+template <typename Enum>
+unsigned raw_value(const Enum& field) {
+  static_assert(sizeof(Enum) == sizeof(unsigned));
+  unsigned value;
+  std::memcpy(&value, &field, sizeof value);
+  return value;
+}
+
+bool is_rgb_space(unsigned space) {
   return space == CUPS_CSPACE_RGB || space == CUPS_CSPACE_SRGB || space == CUPS_CSPACE_ADOBERGB;
 }
 
 // Bands are read as packed 8-bit RGB; any other layout would be read past the lines.
 bool is_chunky_rgb8(const cups_page_header2_t& header) {
   return header.cupsBitsPerColor == 8 && header.cupsBitsPerPixel == 24 &&
-         header.cupsColorOrder == CUPS_ORDER_CHUNKED && is_rgb_space(header.cupsColorSpace) &&
+         raw_value(header.cupsColorOrder) == CUPS_ORDER_CHUNKED && is_rgb_space(raw_value(header.cupsColorSpace)) &&
          header.cupsWidth > 0 &&
          static_cast<unsigned long long>(header.cupsBytesPerLine) ==
              static_cast<unsigned long long>(header.cupsWidth) * kBytesPerPixel;

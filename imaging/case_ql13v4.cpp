@@ -3,6 +3,8 @@
 #include <memory>
 #include <new>
 
+#include "imaging/cpu_clones.h"
+
 namespace {
 
 template <bool kDouble>
@@ -37,6 +39,7 @@ void CloseCase_QL13v4(CaseQL13v4* state) { std::unique_ptr<CaseQL13v4> owned(sta
 
 void ResetCase_QL13v4(CaseQL13v4*) {}
 
+PYM_CPU_CLONES
 int WriteCase_QL13v4(CaseQL13v4* state, std::uint16_t** in, std::uint8_t** out, int width, int,
                      int firstPlane, int lastPlane) {
   for (int p = firstPlane; p <= lastPlane; ++p) {

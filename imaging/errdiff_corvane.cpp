@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "imaging/cpu_clones.h"
+
 namespace {
 
 struct CorvaneRule {
@@ -51,6 +53,7 @@ void ResetErrdiff_Corvane(ErrdiffCorvane* state) {
 
 void CloseErrdiff_Corvane(ErrdiffCorvane* state) { std::unique_ptr<ErrdiffCorvane> owned(state); }
 
+PYM_CPU_CLONES
 int WriteErrdiff_From2_Corvane_InFF00(ErrdiffCorvane* state, std::uint16_t** in, std::uint8_t** out,
                                       int width, int, int firstPlane, int lastPlane) {
   state->write_line<CorvaneRule>(in, out, width, firstPlane, lastPlane);

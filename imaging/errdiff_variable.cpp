@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "imaging/cpu_clones.h"
+
 namespace {
 
 struct VariableRule {
@@ -56,6 +58,7 @@ void ResetErrdiff_Variable(ErrdiffVariable* state) {
 
 void CloseErrdiff_Variable(ErrdiffVariable* state) { std::unique_ptr<ErrdiffVariable> owned(state); }
 
+PYM_CPU_CLONES
 int WriteErrdiff_From2_Variable_InFF00(ErrdiffVariable* state, std::uint16_t** in, std::uint8_t** out,
                                        int width, int, int firstPlane, int lastPlane) {
   state->write_line<VariableRule>(in, out, width, firstPlane, lastPlane);

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "imaging/band_header.h"
+#include "imaging/band_stream.h"
 #include "imaging/img_process.h"
 #include "imaging/img_process_param.h"
 #include "imaging/make_nline.h"
@@ -14,7 +16,7 @@ namespace {
 
 enum class Input { Rgb, Rgba };
 
-// Band buffers for `lines` lines; they only grow.
+// Band buffers for `lines` lines (they only grow), the ring of chunks once.
 int reserve_band(VQImgProcessParam& p, int lines, Input input) {
   const std::size_t w = static_cast<std::size_t>(p.width);
   const std::size_t n = static_cast<std::size_t>(lines);
@@ -22,19 +24,29 @@ int reserve_band(VQImgProcessParam& p, int lines, Input input) {
   const bool mask = input == Input::Rgba || p.sideReader;
   if (ownRgb && p.rgb.size() < 3 * w * n) p.rgb.resize(3 * w * n);
   if (mask && p.mask.size() < w * n) p.mask.resize(w * n);
-  if (lines <= p.bandCapacity) return 0;
-  p.colourLines.reset();
-  p.chokedLines.reset();
-  p.halftonedLines.reset();
-  p.colourLines = pym::LineOrderingBuffer(lines, p.width, p.planeCount, p.colourPlaneCount, true);
-  p.chokedLines = pym::LineOrderingBuffer(lines, p.width, p.planeCount, p.colourPlaneCount, true);
-  p.halftonedLines = pym::LineOrderingBuffer(halftoned_line_count(lines, p.output.resolutionY),
-                                             p.bytesPerLine, p.planeCount, p.colourPlaneCount, false);
-  if (!p.colourLines || !p.chokedLines || !p.halftonedLines) {
-    p.bandCapacity = 0;
-    return kMakeNLineRingAlloc;
+  if (lines > p.colourLines.count()) {
+    p.colourLines.reset();
+    p.colourLines = pym::LineOrderingBuffer(lines, p.width, p.planeCount, p.colourPlaneCount, true);
+    if (!p.colourLines) return kMakeNLineRingAlloc;
   }
-  p.bandCapacity = lines;
+  if (p.stream) return 0;
+  pym::BandStreamSetup setup;
+  setup.driver = p.bandDriver;
+  for (int j = 0; j < p.layerCount; ++j) setup.outputs.push_back(p.lineOutputs[static_cast<std::size_t>(j)]);
+  setup.width = p.width;
+  setup.planes = p.planeCount;
+  setup.colourPlanes = p.colourPlaneCount;
+  setup.bytesPerLine = p.bytesPerLine;
+  setup.vertical = p.output.resolutionY;
+  setup.binarization = static_cast<BINARIZATION_TYPE>(p.output.binarizationType);
+  setup.compression = static_cast<COMPRESSION_TYPE>(p.print.compression);
+  setup.threshold = p.print.compressionThreshold;
+  setup.planeMask = p.output.planeMask;
+  setup.dotMask = p.output.dotMask;
+  auto stream = std::make_unique<pym::BandStream>(std::move(setup));
+  if (!stream->ok()) return kMakeNLineRingAlloc;
+  stream->set_overlap(p.overlap);
+  p.stream = std::move(stream);
   return 0;
 }
 
@@ -82,19 +94,6 @@ void prepare_rgba(VQImgProcessParam& p, const std::uint8_t* rgba, int lines, Ban
   in.mask = alpha;
 }
 
-int emit_lines(VQImgProcessParam& p, int count, std::int8_t whiteChannels) {
-  int result = 0;
-  for (int i = 0; i < count; ++i) {
-    LINE_ORDERING_DATA* line = &p.halftonedLines[i];
-    if (line->isInvalid) continue;
-    for (int j = 0; j < p.layerCount; ++j) {
-      result = VQSet_N_LineData(p.lineOutputs[static_cast<std::size_t>(j)], line, whiteChannels);
-      if (result < 0) return result;
-    }
-  }
-  return result;
-}
-
 int process_band(VQImgProcessParam& p, const std::uint8_t* pixels, const std::uint8_t* special,
                  const void* header, int firstLine, std::int8_t whiteChannels,
                  std::int8_t colourFlag, Input input) {
@@ -116,24 +115,26 @@ int process_band(VQImgProcessParam& p, const std::uint8_t* pixels, const std::ui
 
   _MAKE_NLINE_PARAM* driver = p.bandDriver;
   {
+    // The whole band at once: one start of the colour threads a band, and ranges long
+    // enough to come out even.
     pym::StageTimer timer(p.times.colour);
     r = VQMake_N_BlockData_CMYK(driver, in.rgb, in.mask, special, firstLine, band.lines,
                                 p.colourLines.get(), colourFlag);
   }
   if (r < 0) return r;
-  {
-    pym::StageTimer timer(p.times.choke);
-    r = VQMake_N_BlockData_Cut(driver, p.colourLines.get(), p.chokedLines.get(), band.lines);
+  for (int c = 0; c < band.lines; c += pym::kChunkLines) {
+    const int lines = std::min(pym::kChunkLines, band.lines - c);
+    LINE_ORDERING_DATA* choked = p.stream->next_chunk();
+    if (!choked) return p.stream->failure();
+    {
+      pym::StageTimer timer(p.times.choke);
+      r = VQMake_N_BlockData_Cut(driver, p.colourLines.get() + c, choked, lines);
+    }
+    if (r < 0) return r;
+    r = p.stream->submit(lines, whiteChannels, driver->workers, driver->startThread, p.times);
+    if (r < 0) return r;
   }
-  if (r < 0) return r;
-  {
-    pym::StageTimer timer(p.times.halftone);
-    r = VQMake_N_BlockData_Bin(driver, p.chokedLines.get(), p.halftonedLines.get(), band.lines,
-                               RESOLUTION{p.output.resolutionX, p.output.resolutionY});
-  }
-  if (r < 0) return r;
-  pym::StageTimer timer(p.times.lineOutput);
-  return emit_lines(p, halftoned_line_count(band.lines, p.output.resolutionY), whiteChannels);
+  return 0;
 }
 
 int band_call(void* handle, const std::uint8_t* pixels, const std::uint8_t* special,

@@ -3,6 +3,7 @@
 #include <climits>
 #include <memory>
 
+#include "imaging/band_stream.h"
 #include "imaging/img_process.h"
 #include "imaging/img_process_param.h"
 #include "imaging/make_nline.h"
@@ -100,7 +101,9 @@ int write_rest_lines(VQImgProcessParam& p, std::int8_t whiteChannels) {
 
 int end_page(VQImgProcessParam& p, std::int8_t whiteChannels) {
   void* main = p.writers[0];
-  int r = write_rest_lines(p, whiteChannels);
+  int r = p.stream ? p.stream->finish(p.times) : 0;
+  if (r < 0) return r;
+  r = write_rest_lines(p, whiteChannels);
   if (r < 0) return r;
   // Without layers (a side-file run) the main output is the side file: a dot-count
   // record after its rows would stop every later reader that reads past the last row.
@@ -171,10 +174,20 @@ int CloseVQImgProcessParam(void* handle) {
   auto* raw = static_cast<VQImgProcessParam*>(handle);
   if (!pym::is_usable_handle(raw)) return VQIMG_CLOSE_NULL;
   std::unique_ptr<VQImgProcessParam> p(raw);
-  int result = end_job(*p);
+  int result = 0;
   const auto keep = [&result](int r) {
     if (r < 0) result = r;
   };
+  if (p->stream) {
+    // A page closed without its end still gets every line its bands gave.
+    if (!p->bandError) {
+      const int written = p->stream->finish(p->times);
+      if (written < 0) p->bandError = 1;
+      keep(written);
+    }
+    p->stream.reset();  // its threads use the stages closed below
+  }
+  keep(end_job(*p));
   if (p->bandDriver) keep(CloseVQMakeNLineParam(p->bandDriver));
   for (std::size_t j = 0; j < PIPELINE_MAX_STREAMS; ++j) {
     if (p->lineOutputs[j]) keep(CloseVQSetNLineParam(p->lineOutputs[j]));

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "imaging/band_stream.h"
 #include "imaging/img_process.h"
 #include "imaging/img_process_param.h"
+#include "imaging/machine_workers.h"
 #include "imaging/make_nline.h"
 #include "imaging/set_nline.h"
 #include "imaging/stage_handle.h"
@@ -12,8 +14,6 @@
 #include "jobfile/send_cmd.h"
 
 namespace {
-
-constexpr int kMaxWorkers = 8;
 
 // The stream a layer's commands go to: with the preview first, the main stream holds
 // only the header and the preview.
@@ -103,8 +103,9 @@ int open_pipeline(VQImgProcessParam& p, void* sinkUser, SENDDATA_PROC send, cons
 
   int r = open_stages(p, sinkUser, send);
   if (r < 0) return r;
-  p.bandCapacity = 0;
   if (!pym::is_usable_handle(p.writers[0]) || !p.lineOutputs[0]) return VQIMG_NO_WRITER;
+  r = pym::set_pipeline_workers(&p, pym::machine_workers());
+  if (r < 0) return r;
   if (p.output.transFileMode == 2) {
     int err = 0;
     p.sideReader = OpenVQApplyTransFileParam(given.transFilePath, &err);
@@ -115,16 +116,27 @@ int open_pipeline(VQImgProcessParam& p, void* sinkUser, SENDDATA_PROC send, cons
 
 }  // namespace
 
+VQImgProcessParam::VQImgProcessParam() = default;
+VQImgProcessParam::~VQImgProcessParam() = default;
+
 namespace pym {
+
+void set_pipeline_overlap(void* pipeline, bool on) {
+  auto* p = static_cast<VQImgProcessParam*>(pipeline);
+  if (!is_usable_handle(p)) return;
+  p->overlap = on;
+  if (p->stream) p->stream->set_overlap(on);
+}
 
 void* pipeline_main_writer(void* pipeline) {
   auto* p = static_cast<VQImgProcessParam*>(pipeline);
   return is_usable_handle(p) ? p->writers[0] : nullptr;
 }
 
-void set_pipeline_workers(void* pipeline, int workers) {
+int set_pipeline_workers(void* pipeline, int workers) {
   auto* p = static_cast<VQImgProcessParam*>(pipeline);
-  if (is_usable_handle(p) && p->bandDriver) p->bandDriver->workers = std::clamp(workers, 1, kMaxWorkers);
+  if (!is_usable_handle(p) || !p->bandDriver) return kMakeNLineNull;
+  return SetMakeNLineWorkers(p->bandDriver, std::clamp(workers, 1, kMaxPipelineWorkers));
 }
 
 void set_pipeline_thread_starter(void* pipeline, ThreadStarter start) {

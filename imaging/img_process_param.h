@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "imaging/layer_table.h"
@@ -16,6 +17,8 @@ struct _SET_NLINE_PARAM;
 struct _APPLY_TRANS_FILE_PARAM;
 
 namespace pym {
+class BandStream;
+
 // Seconds spent in each stage of the band calls, for benchmarks.
 struct PipelineStageTimes {
   double colour = 0;
@@ -26,6 +29,9 @@ struct PipelineStageTimes {
 }  // namespace pym
 
 struct VQImgProcessParam {
+  VQImgProcessParam();
+  ~VQImgProcessParam();
+
   _MAKE_NLINE_PARAM* bandDriver = nullptr;
   void* preview = nullptr;
   std::array<_SET_NLINE_PARAM*, PIPELINE_MAX_STREAMS> lineOutputs{};
@@ -46,12 +52,11 @@ struct VQImgProcessParam {
   int bytesPerLine = 0;  // halftoned
   std::uint32_t previewSize = 0;
   std::int8_t bandError = 0;
-  int bandCapacity = 0;
   std::vector<std::uint8_t> rgb;   // packed RGB of the RGBA variants and white-only jobs
   std::vector<std::uint8_t> mask;  // alpha, or the side file's mask
   pym::LineOrderingBuffer colourLines;
-  pym::LineOrderingBuffer chokedLines;
-  pym::LineOrderingBuffer halftonedLines;
+  std::unique_ptr<pym::BandStream> stream;  // made at the first band
+  bool overlap = true;
   pym::PipelineStageTimes times;
 };
 
@@ -59,9 +64,13 @@ namespace pym {
 
 // The main stream writer of a pipeline; NULL for none.
 void* pipeline_main_writer(void* pipeline);
-// Threads a band call may use (1 to 8; the output does not depend on it).
-void set_pipeline_workers(void* pipeline, int workers);
+// Threads a band call may use (1 to kMaxPipelineWorkers; the output does not depend on
+// it). Opening sets machine_workers(). 0 or the colour stage's code.
+int set_pipeline_workers(void* pipeline, int workers);
 void set_pipeline_thread_starter(void* pipeline, ThreadStarter start);
+// Whether halftoning and line output of a band run on while the next band is converted
+// (on by default; the output does not depend on it). Set it before the first band.
+void set_pipeline_overlap(void* pipeline, bool on);
 
 // Adds the seconds since it was made to its counter when it goes out of scope.
 class StageTimer {

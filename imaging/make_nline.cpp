@@ -135,6 +135,15 @@ int VQResetMakeNLineParam(void* handle) {
   return VQResetBinarizationParam(record->binarization);
 }
 
+int SetMakeNLineWorkers(_MAKE_NLINE_PARAM* record, int workers) {
+  if (!pym::is_usable_handle(record)) return kMakeNLineNull;
+  const int n = std::max(workers, 1);
+  const int r = VQSetColorMatchSlots(record->colourMatch, n);
+  if (r < 0) return r;
+  record->workers = n;
+  return 0;
+}
+
 int VQMake_N_BlockData_CMYK(_MAKE_NLINE_PARAM* record, std::uint8_t* rgb, const std::uint8_t* alpha,
                             const std::uint8_t* special, int firstLine, int lines,
                             LINE_ORDERING_DATA* out, std::int8_t colourFlag) {
@@ -165,9 +174,11 @@ int VQMake_N_BlockData_CMYK(_MAKE_NLINE_PARAM* record, std::uint8_t* rgb, const 
     return 0;
   };
   std::vector<Task> ranges;
-  for (int slot = 0; slot < kColourSlots; ++slot) {
-    const int from = lines * slot / kColourSlots;
-    const int to = lines * (slot + 1) / kColourSlots;
+  // One range a worker, none empty: a short band starts no idle threads.
+  const int slots = std::clamp(std::min(r.workers, lines), 1, std::max(r.workers, 1));
+  for (int slot = 0; slot < slots; ++slot) {
+    const int from = lines * slot / slots;
+    const int to = lines * (slot + 1) / slots;
     ranges.emplace_back([&convert, from, to, slot] { return convert(from, to, slot); });
   }
   return first_failure(pym::run_tasks(ranges, r.workers, r.startThread));
@@ -205,35 +216,50 @@ int VQMake_N_BlockData_Cut(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,
   return result;
 }
 
+std::vector<int> halftoned_planes(const _MAKE_NLINE_PARAM& r) {
+  std::vector<int> planes;
+  if (r.withWhite)
+    for (int p = r.colorNum; p < r.inkNum; ++p) planes.push_back(p);
+  const int colourPlanes = r.withColour ? r.colorNum : 0;
+  for (int p = 0; p < colourPlanes; ++p) planes.push_back(p);
+  return planes;
+}
+
+// The flags of an output line are set once, before the planes; each plane then halftones
+// into its own copy of the line record (same planes), so no two workers write one flag.
+void set_halftoned_flags(const LINE_ORDERING_DATA* in, LINE_ORDERING_DATA* out, int lines,
+                         int vertical) {
+  for (int i = 0, k = 0; i < lines; ++i)
+    for (int n = lines_for(i, vertical); n > 0; --n, ++k) {
+      out[k].isNull = in[i].isNull;
+      out[k].isInvalid = in[i].isInvalid;
+    }
+}
+
+int halftone_plane(_MAKE_NLINE_PARAM& r, LINE_ORDERING_DATA* in, LINE_ORDERING_DATA* out,
+                   int lines, int vertical, int plane, const std::function<void(int)>& done) {
+  int k = 0;
+  for (int i = 0; i < lines; ++i)
+    for (int n = lines_for(i, vertical); n > 0; --n, ++k) {
+      LINE_ORDERING_DATA own = out[k];
+      const int result = VQBinarization(r.binarization, &in[i], &own, plane, plane);
+      if (result < 0) return result;
+      if (done) done(k);
+    }
+  return 0;
+}
+
 int VQMake_N_BlockData_Bin(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,
                            LINE_ORDERING_DATA* out, int lines, RESOLUTION resolution) {
   if (!pym::is_usable_handle(record)) return kMakeNLineNull;
   _MAKE_NLINE_PARAM& r = *record;
-  // The flags of an output line are set here, once; each worker halftones into its own
-  // copy of the line record (same planes), so no two workers write one flag.
-  for (int i = 0, k = 0; i < lines; ++i)
-    for (int n = lines_for(i, resolution.vertical); n > 0; --n, ++k) {
-      out[k].isNull = in[i].isNull;
-      out[k].isInvalid = in[i].isInvalid;
-    }
-  auto group = [&r, in, out, lines, resolution](int first, int last) {
-    int k = 0;
-    for (int i = 0; i < lines; ++i)
-      for (int n = lines_for(i, resolution.vertical); n > 0; --n, ++k) {
-        LINE_ORDERING_DATA own = out[k];
-        const int result = VQBinarization(r.binarization, &in[i], &own, first, last);
-        if (result < 0) return result;
-      }
-    return 0;
-  };
-  // One task a plane: every plane keeps its own halftoning state, so the split does not
-  // change the dots, and more planes can run at once than the K/Y, C/M, S1/S2 and white
-  // groups allow. The white plane first: it is the calling thread's.
+  set_halftoned_flags(in, out, lines, resolution.vertical);
+  // One task a plane, the white plane first: it is the calling thread's.
   std::vector<Task> groups;
-  if (r.withWhite)
-    for (int p = r.colorNum; p < r.inkNum; ++p) groups.emplace_back([&group, p] { return group(p, p); });
-  const int colourPlanes = r.withColour ? r.colorNum : 0;
-  for (int p = 0; p < colourPlanes; ++p) groups.emplace_back([&group, p] { return group(p, p); });
+  for (int p : halftoned_planes(r))
+    groups.emplace_back([&r, in, out, lines, resolution, p] {
+      return halftone_plane(r, in, out, lines, resolution.vertical, p);
+    });
   return first_failure(pym::run_tasks(groups, r.workers, r.startThread));
 }
 

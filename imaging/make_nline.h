@@ -4,6 +4,7 @@
 // the choke needs, and the threads that run conversion and halftoning in parallel;
 // every thread is joined before a block function returns.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "imaging/CutWhiteOutline2.h"
@@ -26,8 +27,7 @@ enum : int {
   kMakeNLineNoRest = -54,
 };
 
-// Colour conversion always splits a block into four ranges (worker slots 0 to 3).
-inline constexpr int kColourSlots = 4;
+#include <vector>
 
 struct _MAKE_NLINE_PARAM {
   VQColorMatchParam* colourMatch = nullptr;
@@ -51,7 +51,9 @@ struct _MAKE_NLINE_PARAM {
   int inkNum = 0;
   int colorNum = 0;
   RESOLUTION resolution{};
-  int workers = kColourSlots;  // threads a block may use, the calling thread included
+  // Threads a block may use, the calling thread included; as many as the colour match
+  // opens slots for until SetMakeNLineWorkers.
+  int workers = 4;
   pym::ThreadStarter startThread = pym::default_thread_starter();
 };
 typedef _MAKE_NLINE_PARAM MAKE_NLINE_PARAM;
@@ -64,6 +66,9 @@ _MAKE_NLINE_PARAM* OpenVQMakeNLineParam(OUTPUT_INFO output, PRINT_INFO print, in
 int CloseVQMakeNLineParam(_MAKE_NLINE_PARAM* record);
 // Restarts the halftoning rows; exported for callers of the library.
 PYM_API int VQResetMakeNLineParam(void* record);
+
+// Colour conversion takes one range of lines for each worker. 0 or the slots' failure.
+int SetMakeNLineWorkers(_MAKE_NLINE_PARAM* record, int workers);
 
 // Colour conversion of `lines` lines into `out`; rgb NULL marks them all null. rgb is
 // rewritten to grey in white-only jobs, so it must be the pipeline's own buffer.
@@ -80,6 +85,16 @@ int VQMake_N_BlockData_Cut(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,
 // an input line. 0, or the first failure of any plane group.
 int VQMake_N_BlockData_Bin(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,
                            LINE_ORDERING_DATA* out, int lines, RESOLUTION resolution);
+
+// The parts of a halftoning block, for callers that run the planes themselves: the
+// planes in the order they are handed out (white first), the output lines' flags, and
+// one plane's lines. Planes keep their own halftoning state, so any split gives the same dots.
+std::vector<int> halftoned_planes(const _MAKE_NLINE_PARAM& record);
+void set_halftoned_flags(const LINE_ORDERING_DATA* in, LINE_ORDERING_DATA* out, int lines,
+                         int vertical);
+// `done` sees each output line's index once its plane is halftoned, while it is still in cache.
+int halftone_plane(_MAKE_NLINE_PARAM& record, LINE_ORDERING_DATA* in, LINE_ORDERING_DATA* out,
+                   int lines, int vertical, int plane, const std::function<void(int)>& done = {});
 
 int SetMakeRestDataFlag(_MAKE_NLINE_PARAM* record, std::int8_t* noRest);
 // *produced: whether this step put a line into the halftoned line's source (a page

@@ -1,7 +1,10 @@
 #include "imaging/packbits.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#include "imaging/cpu_clones.h"
 
 namespace pym {
 
@@ -50,24 +53,45 @@ class Encoder {
   std::size_t pos_ = 0;
 };
 
+// The first position from `i` on where three equal bytes start, else n. Halftoned rows
+// are mostly literal, so eight positions are tested at once: a zero byte in
+// (x ^ y) | (y ^ z) marks one, and the lowest flagged byte is the first.
+PYM_CPU_CLONES
+std::size_t next_repeat(const std::uint8_t* p, std::size_t i, std::size_t n) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    for (; i + 10 <= n; i += 8) {
+      std::uint64_t x, y, z;
+      std::memcpy(&x, p + i, 8);
+      std::memcpy(&y, p + i + 1, 8);
+      std::memcpy(&z, p + i + 2, 8);
+      const std::uint64_t t = (x ^ y) | (y ^ z);
+      const std::uint64_t zero = (t - kOnes) & ~t & kHighs;
+      if (zero) return i + static_cast<std::size_t>(std::countr_zero(zero)) / 8;
+    }
+  }
+  for (; i + 2 < n; ++i)
+    if (p[i] == p[i + 1] && p[i + 1] == p[i + 2]) return i;
+  return n;
+}
+
 }  // namespace
 
+// Runs shorter than three stay in the literal around them, so a literal ends only where
+// three equal bytes start; such a start always begins a run of equal bytes, since the
+// scan starts where the last run ended.
 std::optional<std::size_t> packbits_encode(std::span<const std::uint8_t> in,
                                            std::span<std::uint8_t> out) {
   const std::size_t n = in.size();
   if (n < kMinRepeat) return std::nullopt;
   Encoder enc(out.first(std::min(out.size(), n)), std::min(out.size(), n));
   std::size_t literalStart = 0;
-  std::size_t i = 0;
-  while (i < n) {
-    std::size_t run = 1;
+  for (std::size_t i = next_repeat(in.data(), 0, n); i < n; i = next_repeat(in.data(), literalStart, n)) {
+    std::size_t run = kMinRepeat;
     while (i + run < n && in[i + run] == in[i]) ++run;
-    if (run >= kMinRepeat) {
-      if (!enc.literal(in.data() + literalStart, i - literalStart)) return std::nullopt;
-      if (!enc.repeat(in[i], run)) return std::nullopt;
-      literalStart = i + run;
-    }
-    i += run;
+    if (!enc.literal(in.data() + literalStart, i - literalStart)) return std::nullopt;
+    if (!enc.repeat(in[i], run)) return std::nullopt;
+    literalStart = i + run;
   }
   if (!enc.literal(in.data() + literalStart, n - literalStart)) return std::nullopt;
   return enc.size();

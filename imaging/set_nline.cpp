@@ -7,8 +7,10 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 
+#include "imaging/cpu_clones.h"
 #include "imaging/packbits.h"
 #include "jobfile/send_cmd.h"
 
@@ -79,8 +81,8 @@ int counted_plane(const _SET_NLINE_PARAM& r, int i, int colorNum) {
   return -1;
 }
 
-void apply_dot_mask(std::uint8_t* row, int len, int mask) {
-  std::uint8_t keep[256];
+// Byte to byte: the two-bit fields of dot sizes the mask keeps.
+void make_keep_table(int mask, std::uint8_t (&keep)[256]) {
   for (int b = 0; b < 256; ++b) {
     std::uint8_t v = 0;
     for (int shift = 0; shift < 8; shift += 2) {
@@ -89,31 +91,61 @@ void apply_dot_mask(std::uint8_t* row, int len, int mask) {
     }
     keep[b] = v;
   }
+}
+
+void apply_dot_mask(std::uint8_t* row, int len, int mask) {
+  std::uint8_t keep[256];
+  make_keep_table(mask, keep);
   for (int k = 0; k < len; ++k) row[k] = keep[row[k]];
 }
 
-void count_dots(_SET_NLINE_PARAM& r, const std::uint8_t* row, int len, int base) {
-  long long large = 0, medium = 0, small = 0;
-  if (two_bit(r.binarization)) {
+PYM_CPU_CLONES
+pym::PlaneDots row_dots(bool twoBit, const std::uint8_t* row, int len) {
+  pym::PlaneDots d;
+  if (twoBit) {
     for (int k = 0; k < len; ++k) {
       const unsigned b = row[k];
       const unsigned hi = (b >> 1) & 0x55u, lo = b & 0x55u;
-      large += std::popcount(hi & lo);
-      medium += std::popcount(hi & ~lo & 0x55u);
-      small += std::popcount(~hi & lo & 0x55u);
+      d.large += std::popcount(hi & lo);
+      d.medium += std::popcount(hi & ~lo & 0x55u);
+      d.small += std::popcount(~hi & lo & 0x55u);
     }
   } else {
     std::size_t k = 0;
     for (; k + 8 <= static_cast<std::size_t>(len); k += 8) {
       std::uint64_t word;
       std::memcpy(&word, row + k, 8);
-      large += std::popcount(word);
+      d.large += std::popcount(word);
     }
-    for (; k < static_cast<std::size_t>(len); ++k) large += std::popcount(unsigned{row[k]});
+    for (; k < static_cast<std::size_t>(len); ++k) d.large += std::popcount(unsigned{row[k]});
   }
-  add_saturated(r.dotCounters[base], large);
-  add_saturated(r.dotCounters[base + 1], medium);
-  add_saturated(r.dotCounters[base + 2], small);
+  return d;
+}
+
+void add_dots(_SET_NLINE_PARAM& r, const pym::PlaneDots& d, int base) {
+  add_saturated(r.dotCounters[base], d.large);
+  add_saturated(r.dotCounters[base + 1], d.medium);
+  add_saturated(r.dotCounters[base + 2], d.small);
+}
+
+void count_dots(_SET_NLINE_PARAM& r, const std::uint8_t* row, int len, int base) {
+  add_dots(r, row_dots(two_bit(r.binarization), row, len), base);
+}
+
+// The compressed form's length in `out` when that is the form to send, else nothing.
+std::optional<std::size_t> compressed_length(COMPRESSION_TYPE compression, int threshold,
+                                             ZlibLineStream* zlib, std::span<const std::uint8_t> in,
+                                             std::span<std::uint8_t> out) {
+  if (compression == COMPRESSION_PACKBITS) {
+    const auto length = pym::packbits_encode(in, out);
+    const long long n = static_cast<long long>(in.size());
+    if (length && static_cast<long long>(*length) + 1 < static_cast<long long>(threshold) * n / 100)
+      return length;
+  } else if (compression == COMPRESSION_ZLIB && zlib) {
+    const std::size_t length = zlib->compress(in, out);
+    if (length > 0) return length;
+  }
+  return std::nullopt;
 }
 
 int switch_compression(_SET_NLINE_PARAM& r, bool on, COMPRESSION_TYPE type) {
@@ -133,12 +165,31 @@ int send_raw(_SET_NLINE_PARAM& r, const std::uint8_t* payload, int n, int code, 
   return VQSendRasterCmd(r.writer, payload, n, code, lead, trail, r.binarization, whiteChannels);
 }
 
-int send_compressed(_SET_NLINE_PARAM& r, std::size_t length, int code, int lead, int trail,
-                    std::int8_t whiteChannels) {
+int send_compressed(_SET_NLINE_PARAM& r, const std::uint8_t* data, std::size_t length, int code,
+                    int lead, int trail, std::int8_t whiteChannels) {
   const int result = switch_compression(r, true, r.compression);
   if (result < 0) return result;
-  return VQSendRasterCmd(r.writer, r.buffer.data(), static_cast<int>(length), code, lead, trail,
+  return VQSendRasterCmd(r.writer, data, static_cast<int>(length), code, lead, trail,
                          r.binarization, whiteChannels);
+}
+
+int send_line_number_once(_SET_NLINE_PARAM& r, std::int8_t* lineNumberSent) {
+  if (*lineNumberSent) return 0;
+  const int result = VQSendLineNoCmd(r.writer, r.lineCounter);
+  if (result < 0) return result;
+  *lineNumberSent = 1;
+  r.firstLineSent = std::min(r.firstLineSent, r.lineCounter);
+  r.lastLineSent = std::max(r.lastLineSent, r.lineCounter);
+  return 0;
+}
+
+// A trimmed row in the form chosen for it: `packed` (the compressed bytes) or raw.
+int send_row(_SET_NLINE_PARAM& r, const std::uint8_t* raw, int n, const std::uint8_t* packed,
+             std::size_t packedLength, int code, int lead, int trail, std::int8_t whiteChannels) {
+  if (packed) return send_compressed(r, packed, packedLength, code, lead, trail, whiteChannels);
+  if (r.compression == COMPRESSION_NONE)
+    return VQSendRasterCmd(r.writer, raw, n, code, lead, trail, r.binarization, whiteChannels);
+  return send_raw(r, raw, n, code, lead, trail, whiteChannels);
 }
 
 }  // namespace
@@ -193,29 +244,14 @@ int TiffAndSend(_SET_NLINE_PARAM* record, std::int8_t* lineNumberSent, const std
                 int len, int planeCode, int lead, int trail, std::int8_t whiteChannels) {
   if (!record) return kSetNLineNull;
   _SET_NLINE_PARAM& r = *record;
-  if (!*lineNumberSent) {
-    const int result = VQSendLineNoCmd(r.writer, r.lineCounter);
-    if (result < 0) return result;
-    *lineNumberSent = 1;
-    r.firstLineSent = std::min(r.firstLineSent, r.lineCounter);
-    r.lastLineSent = std::max(r.lastLineSent, r.lineCounter);
-  }
+  if (const int result = send_line_number_once(r, lineNumberSent); result < 0) return result;
   const int n = std::max(len - lead - trail, 0);
   const std::uint8_t* payload = row + lead;
   const std::span<const std::uint8_t> in(payload, static_cast<std::size_t>(n));
   const std::span<std::uint8_t> out(r.buffer.data(), std::min(r.buffer.size(), in.size()));
-  if (r.compression == COMPRESSION_PACKBITS) {
-    const auto length = pym::packbits_encode(in, out);
-    if (length && static_cast<long long>(*length) + 1 < static_cast<long long>(r.threshold) * n / 100)
-      return send_compressed(r, *length, planeCode, lead, trail, whiteChannels);
-  } else if (r.compression == COMPRESSION_ZLIB && r.zlib) {
-    const std::size_t length = r.zlib->compress(in, out);
-    if (length > 0) return send_compressed(r, length, planeCode, lead, trail, whiteChannels);
-  } else if (r.compression == COMPRESSION_NONE) {
-    return VQSendRasterCmd(r.writer, payload, n, planeCode, lead, trail, r.binarization,
-                           whiteChannels);
-  }
-  return send_raw(r, payload, n, planeCode, lead, trail, whiteChannels);
+  const auto packed = compressed_length(r.compression, r.threshold, r.zlib, in, out);
+  return send_row(r, payload, n, packed ? r.buffer.data() : nullptr, packed.value_or(0), planeCode,
+                  lead, trail, whiteChannels);
 }
 
 int VQSet_N_LineData(_SET_NLINE_PARAM* record, LINE_ORDERING_DATA* line, std::int8_t whiteChannels) {
@@ -274,6 +310,84 @@ int VQSet_N_EmpryLineData(_SET_NLINE_PARAM* record, LINE_ORDERING_DATA* line,
   return TiffAndSend(&r, &lineNumberSent, line->bytePlanes[plane], len, plane, len, 0,
                      whiteChannels);
 }
+
+int VQSet_N_EncodedLine(_SET_NLINE_PARAM* record, const LINE_ORDERING_DATA* line,
+                        const pym::EncodedRow* rows, std::int8_t whiteChannels) {
+  if (!record) return kSetNLineNull;
+  _SET_NLINE_PARAM& r = *record;
+  if (!line || line->isNull) {
+    ++r.lineCounter;
+    return 0;
+  }
+  std::int8_t lineNumberSent = 0;
+  int result = 0;
+  for (int i = 0; i <= line->inkNum && result >= 0; ++i) {
+    const Slot slot = written_slot(r, i, line->colorNum);
+    if (slot.plane < 0 || slot.plane >= line->inkNum) continue;
+    const pym::EncodedRow& e = rows[slot.plane];
+    if (e.lead >= line->dataSize) continue;
+    result = send_line_number_once(r, &lineNumberSent);
+    if (result < 0) break;
+    result = send_row(r, e.data, e.length, e.compressed ? e.data : nullptr,
+                      static_cast<std::size_t>(e.length), slot.code, e.lead, e.trail, whiteChannels);
+  }
+  ++r.lineCounter;
+  return result < 0 ? result : 0;
+}
+
+void VQAdd_N_PlaneDots(_SET_NLINE_PARAM* record, int colorNum, int inkNum,
+                       const pym::PlaneDots* dots) {
+  if (!record || !dots) return;
+  for (int i = 0; i <= inkNum; ++i) {
+    const int plane = counted_plane(*record, i, colorNum);
+    if (plane < 0 || plane >= inkNum) continue;
+    add_dots(*record, dots[plane], i < colorNum ? 3 * i : kWhiteCounterBase);
+  }
+}
+
+namespace pym {
+
+RowEncoder::RowEncoder(int bytesPerLine, BINARIZATION_TYPE type, COMPRESSION_TYPE compression,
+                       int threshold, int planeMask, int dotMask)
+    : bytesPerLine_(std::max(bytesPerLine, 0)), type_(type), compression_(compression),
+      threshold_(threshold), planeMask_(planeMask), dotMask_(dotMask) {
+  make_keep_table(dotMask, keep_);
+  if (compression == COMPRESSION_ZLIB) zlib_ = std::make_unique<ZlibLineStream>();
+}
+
+RowEncoder::~RowEncoder() = default;
+
+void RowEncoder::encode(std::uint8_t* row, int plane, int colorNum, std::uint8_t* out,
+                        EncodedRow& e, PlaneDots& dots) {
+  const int len = bytesPerLine_;
+  e = EncodedRow{len, 0, false, nullptr, 0};
+  if (plane < colorNum) {
+    if (planeMask_ != 0 && !(planeMask_ & kPlaneMaskBits[plane])) {
+      std::memset(row, 0, static_cast<std::size_t>(len));
+      return;
+    }
+    if (dotMask_ != 0)
+      for (int k = 0; k < len; ++k) row[k] = keep_[row[k]];
+  }
+  int lead = len, trail = len;
+  AnalyzeOffset(row, len, type_, &lead, &trail);
+  if (lead == len) return;
+  const int n = std::max(len - lead - trail, 0);
+  const std::span<const std::uint8_t> in(row + lead, static_cast<std::size_t>(n));
+  const auto packed = compressed_length(compression_, threshold_, zlib_.get(), in,
+                                        std::span<std::uint8_t>(out, in.size()));
+  e.lead = lead;
+  e.trail = trail;
+  e.compressed = packed.has_value();
+  e.data = packed ? out : row + lead;
+  e.length = packed ? static_cast<int>(*packed) : n;
+  const PlaneDots d = row_dots(two_bit(type_), row, len);
+  dots.large += d.large;
+  dots.medium += d.medium;
+  dots.small += d.small;
+}
+
+}  // namespace pym
 
 const int* VQGetDotNum(const _SET_NLINE_PARAM* record) {
   return record ? record->dotCounters : nullptr;

@@ -4,6 +4,7 @@
 // leading and trailing empty bytes, compresses the rest when that pays, and counts the
 // dots of each plane by dot size for the job's ink figures.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "imaging/line_ordering_data.h"
@@ -64,6 +65,59 @@ int TiffAndSend(_SET_NLINE_PARAM* record, std::int8_t* lineNumberSent, const std
                 int len, int planeCode, int lead, int trail, std::int8_t whiteChannels);
 // The 24 dot counters; NULL for a NULL record.
 const int* VQGetDotNum(const _SET_NLINE_PARAM* record);
+
+namespace pym {
+
+// Dots of one plane by size, over any number of lines.
+struct PlaneDots {
+  long long large = 0, medium = 0, small = 0;
+};
+
+// One plane of a halftoned line made ready to send: masked, trimmed, and compressed
+// where that pays. lead == the line's length: nothing to send.
+struct EncodedRow {
+  int lead = 0;
+  int trail = 0;
+  bool compressed = false;
+  const std::uint8_t* data = nullptr;  // compressed bytes, or the row from `lead` on
+  int length = 0;
+};
+
+// The per-plane half of the line output, for the plane's own worker: the masks, the
+// trimming, the compression and the dot count depend on the row alone, the same for
+// every layer. One encoder a worker (it keeps the deflate state).
+class RowEncoder {
+ public:
+  RowEncoder(int bytesPerLine, BINARIZATION_TYPE type, COMPRESSION_TYPE compression,
+             int threshold, int planeMask, int dotMask);
+  ~RowEncoder();
+  RowEncoder(const RowEncoder&) = delete;
+  RowEncoder& operator=(const RowEncoder&) = delete;
+  // Masks `row` in place when it is colour plane `plane` (< colorNum), then encodes it;
+  // compressed bytes go to `out` (bytes per line + 1). Adds the row's dots to `dots`.
+  void encode(std::uint8_t* row, int plane, int colorNum, std::uint8_t* out, EncodedRow& row_out,
+              PlaneDots& dots);
+
+ private:
+  int bytesPerLine_;
+  BINARIZATION_TYPE type_;
+  COMPRESSION_TYPE compression_;
+  int threshold_;
+  int planeMask_;
+  int dotMask_;
+  std::uint8_t keep_[256];
+  std::unique_ptr<ZlibLineStream> zlib_;
+};
+
+}  // namespace pym
+
+// The serial half: one line of encoded planes (`rows`, indexed by band plane, made by
+// RowEncoder) into the layer's stream, as VQSet_N_LineData writes it.
+int VQSet_N_EncodedLine(_SET_NLINE_PARAM* record, const LINE_ORDERING_DATA* line,
+                        const pym::EncodedRow* rows, std::int8_t whiteChannels);
+// Adds the dots of the planes (indexed by band plane) the layer counts.
+void VQAdd_N_PlaneDots(_SET_NLINE_PARAM* record, int colorNum, int inkNum,
+                       const pym::PlaneDots* dots);
 
 // Flushing estimate (the pipeline does not call it): carriage scans of the layer's
 // span of lines and the ink they flush, added to the eight volumes.

@@ -38,16 +38,27 @@ long scaled_white(std::uint16_t value, double scale) {
   return static_cast<long>(std::clamp(v, -2147483648.0, 2147483647.0));
 }
 
-void shape_white_plane(const VQColorMatchParam& m, std::uint16_t* plane, int count) {
+std::uint16_t shaped_white(const VQColorMatchParam& m, std::uint16_t value) {
   const bool raiseToFloor = m.whiteKind != WHITE_IN_MATERIAL_BLACK;
-  for (int i = 0; i < count; ++i) {
-    long v = scaled_white(plane[i], m.whiteScale);
-    if (v > m.whiteCeiling)
-      v = m.whiteCeiling;
-    else if (raiseToFloor && v != 0 && v < m.whiteFloor)
-      v = m.whiteFloor;
-    plane[i] = static_cast<std::uint16_t>(v);
-  }
+  long v = scaled_white(value, m.whiteScale);
+  if (v > m.whiteCeiling)
+    v = m.whiteCeiling;
+  else if (raiseToFloor && v != 0 && v < m.whiteFloor)
+    v = m.whiteFloor;
+  return static_cast<std::uint16_t>(v);
+}
+
+// Every white value's shape once, at open: a look-up per pixel instead of the double
+// arithmetic, with the same results.
+std::vector<std::uint16_t> white_shape_table(const VQColorMatchParam& m) {
+  std::vector<std::uint16_t> table(65536);
+  for (std::size_t v = 0; v < table.size(); ++v) table[v] = shaped_white(m, static_cast<std::uint16_t>(v));
+  return table;
+}
+
+void shape_white_plane(const VQColorMatchParam& m, std::uint16_t* plane, int count) {
+  const std::uint16_t* shape = m.whiteShape.data();
+  for (int i = 0; i < count; ++i) plane[i] = shape[plane[i]];
 }
 
 int close_stages(VQColorMatchParam& m) {
@@ -86,6 +97,7 @@ int open_white_stages(VQColorMatchParam& m, const OUTPUT_INFO& out, int colourPl
     if (code < 0) return code;
   }
   m.whiteScale = white_scale(w);
+  m.whiteShape = white_shape_table(m);
   return 0;
 }
 
@@ -131,6 +143,13 @@ int CloseVQColorMatchParam(VQColorMatchParam* handle) {
   if (!usable(handle)) return kColorMatchCloseBad;
   std::unique_ptr<VQColorMatchParam> owned{handle};
   return close_stages(*owned);
+}
+
+int VQSetColorMatchSlots(VQColorMatchParam* handle, int workers) {
+  if (!usable(handle)) return kColorMatchSetRgbBad;
+  if (!handle->trans) return 0;
+  const int code = VQSetTransColorSlots(handle->trans, workers);
+  return code < 0 ? code : 0;
 }
 
 int VQSetRGBData_ForTransColor(VQColorMatchParam* handle, const std::uint8_t* rgb, int slot) {

@@ -1,9 +1,10 @@
 #pragma once
 // The colour-match object: calibration, white generation and white amount, the mask
-// line and the total ink limit of every converted band line. Four colour-conversion
-// workers call it at once, each with its own slot (0..3) and its own lines.
+// line and the total ink limit of every converted band line. The colour-conversion
+// workers call it at once, each with its own slot and its own lines.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "imaging/line_ordering_data.h"
 #include "imaging/vq_calibration.h"
@@ -25,6 +26,7 @@ struct VQColorMatchParam {
   TRANS_COLOR_PARAM* trans = nullptr;  // white jobs only
   VQW400Param* whiteAmount = nullptr;  // white jobs whose mode has a white-amount switch
   double whiteScale = 1.0;
+  std::vector<std::uint16_t> whiteShape;  // white value to its scaled, bounded value
   bool cmykInputCalibrated = false;
   bool white = false;
   int whiteFloor = 0;    // 16-bit scale
@@ -38,6 +40,8 @@ VQColorMatchParam* OpenVQColorMatchParam(OUTPUT_INFO output, int colourPlanes, i
                                          bool copyRgb, int* err, int start);
 // The ink-limit close code if negative, else the calibration's, else 0.
 int CloseVQColorMatchParam(VQColorMatchParam* handle);
+// One slot for each of `workers` workers; call it while none converts.
+int VQSetColorMatchSlots(VQColorMatchParam* handle, int workers);
 // Registers a worker's unconverted RGB line; call it before VQ_RGB8toCMYK16 of that line.
 int VQSetRGBData_ForTransColor(VQColorMatchParam* handle, const std::uint8_t* rgb, int slot);
 // Jobs with white.

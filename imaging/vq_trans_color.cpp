@@ -12,7 +12,9 @@ constexpr std::uint16_t kFullWhite12 = 4080;
 constexpr int kCurveLast = 4080;
 
 bool usable(const TRANS_COLOR_PARAM* t) { return pym::is_usable_handle(t); }
-bool valid_slot(int slot) { return slot >= 0 && slot < kTransColorSlots; }
+bool valid_slot(const TRANS_COLOR_PARAM& t, int slot) {
+  return slot >= 0 && static_cast<std::size_t>(slot) < t.slot.size();
+}
 
 bool is_pure_white(const std::uint8_t* p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
 
@@ -94,8 +96,7 @@ TRANS_COLOR_PARAM* OpenVQTransColorParam(bool transOn, std::uint32_t colour, int
   t->copyRgb = copyRgb;
   t->whiteKind = kind;
   t->whitePlane = whitePlane;
-  if (copyRgb)
-    for (auto& c : t->copy) c = std::make_unique<std::uint8_t[]>(3 * static_cast<std::size_t>(t->count));
+  VQSetTransColorSlots(t.get(), kTransColorSlots);
   if (err) *err = 0;
   return t.release();
 }
@@ -114,8 +115,20 @@ int SetWhiteCalibrationTable(TRANS_COLOR_PARAM* handle, const std::uint16_t* for
   return 0;
 }
 
+int VQSetTransColorSlots(TRANS_COLOR_PARAM* handle, int slots) {
+  if (!usable(handle) || slots < 1) return kTransColorApplyBad;
+  const auto n = static_cast<std::size_t>(slots);
+  handle->slot.assign(n, nullptr);
+  if (handle->copyRgb) {
+    while (handle->copy.size() < n)
+      handle->copy.push_back(std::make_unique<std::uint8_t[]>(3 * static_cast<std::size_t>(handle->count)));
+    handle->copy.resize(n);
+  }
+  return 0;
+}
+
 int VQSetRGBData_TransColor(TRANS_COLOR_PARAM* handle, const std::uint8_t* rgb, int slot) {
-  if (!usable(handle) || !valid_slot(slot)) return kTransColorSetRgbBad;
+  if (!usable(handle) || !valid_slot(*handle, slot)) return kTransColorSetRgbBad;
   if (!handle->copyRgb) {
     handle->slot[slot] = rgb;
     return 0;
@@ -127,7 +140,7 @@ int VQSetRGBData_TransColor(TRANS_COLOR_PARAM* handle, const std::uint8_t* rgb, 
 }
 
 int VQTransColor(TRANS_COLOR_PARAM* handle, std::uint16_t** planes, int slot) {
-  if (!usable(handle) || !valid_slot(slot)) return kTransColorApplyBad;
+  if (!usable(handle) || !valid_slot(*handle, slot)) return kTransColorApplyBad;
   const std::uint8_t* rgb = handle->slot[slot];
   if (!rgb) return 0;
   const TRANS_COLOR_PARAM& t = *handle;
@@ -151,14 +164,14 @@ int VQTransColor(TRANS_COLOR_PARAM* handle, std::uint16_t** planes, int slot) {
 }
 
 int VQTransColor_White(TRANS_COLOR_PARAM* handle, std::uint16_t** planes, int slot) {
-  if (!usable(handle) || !valid_slot(slot)) return kTransColorApplyBad;
+  if (!usable(handle) || !valid_slot(*handle, slot)) return kTransColorApplyBad;
   const std::uint8_t* rgb = handle->slot[slot];
   if (rgb && handle->transOn) for_each_pixel(*handle, planes, rgb, pym::_white_trans);
   return 0;
 }
 
 int VQTransColor_Only255Whtie(TRANS_COLOR_PARAM* handle, std::uint16_t** planes, int slot) {
-  if (!usable(handle) || !valid_slot(slot)) return kTransColorOnly255Bad;
+  if (!usable(handle) || !valid_slot(*handle, slot)) return kTransColorOnly255Bad;
   const std::uint8_t* rgb = handle->slot[slot];
   if (rgb) for_each_pixel(*handle, planes, rgb, pym::_white_255);
   return 0;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "jobfile/print_info.h"
 
@@ -18,6 +19,7 @@ enum : int {
   kTransColorSetTableBad = -547,
 };
 
+// Slots a handle opens with; VQSetTransColorSlots gives one to every worker.
 inline constexpr int kTransColorSlots = 4;
 
 struct TRANS_COLOR_PARAM {
@@ -25,8 +27,8 @@ struct TRANS_COLOR_PARAM {
   int r0 = 0, g0 = 0, b0 = 0;
   std::int64_t tol2 = 0;   // colour tolerance squared
   std::int64_t tolW2 = 0;  // white tolerance squared, tolW = (int)(3 tol + 0.5)
-  std::array<const std::uint8_t*, kTransColorSlots> slot{};  // registered RGB lines
-  std::array<std::unique_ptr<std::uint8_t[]>, kTransColorSlots> copy{};  // with copyRgb
+  std::vector<const std::uint8_t*> slot;  // registered RGB lines
+  std::vector<std::unique_ptr<std::uint8_t[]>> copy;  // with copyRgb
   int start = 0;
   int count = 0;
   bool copyRgb = false;
@@ -44,7 +46,9 @@ int CloseVQTransColorParam(TRANS_COLOR_PARAM* handle);
 // Both curves stay the caller's (the calibration keeps them for the job).
 int SetWhiteCalibrationTable(TRANS_COLOR_PARAM* handle, const std::uint16_t* forTrans,
                              const std::uint16_t* noTrans);
-// count x 3 bytes; slot 0..3.
+// Slots 0..slots-1 from now on; call it while no worker converts. 0 or the apply code.
+int VQSetTransColorSlots(TRANS_COLOR_PARAM* handle, int slots);
+// count x 3 bytes; slot 0..slots-1.
 int VQSetRGBData_TransColor(TRANS_COLOR_PARAM* handle, const std::uint8_t* rgb, int slot);
 // Before calibration: knock-out of the colour planes and the white plane by white kind.
 int VQTransColor(TRANS_COLOR_PARAM* handle, std::uint16_t** planes, int slot);

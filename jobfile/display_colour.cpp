@@ -203,6 +203,11 @@ int averaged_white(int level) { return (CalW[level] + CalW2[level]) / 2; }
 
 }  // namespace
 
+std::array<int, 4> FoldedLevels(const std::uint8_t* levels, int channels, int family) {
+  const Inks in = fold(levels, channels, family);
+  return {in.c, in.m, in.y, in.k};
+}
+
 std::array<int, 3> GetOriginalZRQRGB_AdvancedCM_HR(const std::uint8_t* levels, int channels,
                                                    int family) {
   const Inks in = fold(levels, channels, family);

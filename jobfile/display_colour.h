@@ -39,6 +39,10 @@ void MatQuickColor_AdvancedCM_NoBKS(std::uint8_t*, const std::uint8_t*, int, int
 void MatQuickColor_WCMY_HR(std::uint8_t*, const std::uint8_t*, int, int, const std::uint8_t*,
                            std::size_t, bool, std::uint32_t);
 
+// Cyan, magenta, yellow and black levels as the converters see them: the special and
+// fluorescent inks folded into the first three.
+std::array<int, 4> FoldedLevels(const std::uint8_t* levels, int channels, int family);
+
 // Lightness (255 - density) of cyan, magenta and yellow for one pixel's levels at
 // resolutions other than 600 x 600 dpi.
 std::array<int, 3> GetOriginalZRQRGB_AdvancedCM_HR(const std::uint8_t* levels, int channels,

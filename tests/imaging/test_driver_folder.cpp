@@ -69,6 +69,30 @@ TEST_F(GeneratedFolder, EveryJobOpensItsTableCalibrationAndImprovement) {
   EXPECT_EQ(opened.size(), 21u + 32u);
 }
 
+// The ink limit cuts every plane of a pixel over it, which changes its colour: at the
+// middle ink volume no node of any table reaches it.
+TEST_F(GeneratedFolder, TablesKeepTheInkLimitOfTheMiddleVolume) {
+  pym::driver_data::for_each_colour_job([&](OUTPUT_INFO info, PRINT_INFO print) {
+    info.volumeStep = 5;
+    ASSERT_EQ(VQAutoSetting(&info, &print), 0);
+    const bool special = IsSpFlPrintMode(static_cast<PRINT_SUBMODE>(print.submode));
+    const bool white = info.white.white != 0;
+    const int colourPlanes = 4 + (special ? 2 : 0), channels = colourPlanes + (white ? 1 : 0);
+    int err = 0;
+    VQLutParam* table = OpenVQLutParam_OutCMYKW(info.lutPath, special, white, false, channels, &err);
+    ASSERT_EQ(err, 0) << info.lutPath;
+    const auto lattice = pym::lut_lattice(table);
+    int most = 0;
+    for (std::size_t node = 0; node < lattice.size(); node += channels) {
+      int total = 0;
+      for (int p = 0; p < colourPlanes; ++p) total += lattice[node + p];
+      most = std::max(most, total);
+    }
+    EXPECT_LE(most, info.inkLimit * 4080 / 100 + 8) << info.lutPath;
+    CloseVQLutParam(table);
+  });
+}
+
 TEST_F(GeneratedFolder, TablesTakeEveryAdjustmentAndStayInRange) {
   const std::string path = (colour::generated_driver_dir() / "PYM6SPN_HR_WSPCMYK.vql").string();
   int err = 0;
@@ -82,14 +106,16 @@ TEST_F(GeneratedFolder, TablesTakeEveryAdjustmentAndStayInRange) {
   EXPECT_EQ(AdjustChroma(table, 25), 0);
   EXPECT_EQ(AdjustBrightness(table, 15), 0);
   for (auto v : pym::lut_lattice(table)) ASSERT_LE(v, 4080);
-  // Paper white needs no ink but white; black takes K.
-  const std::uint8_t rgb[6] = {0, 0, 0, 230, 120, 20};
-  std::vector<std::vector<std::uint16_t>> data(7, std::vector<std::uint16_t>(2));
+  // Black takes K; each special ink takes the hue that the job-file viewer shows it in:
+  // the first folds into cyan and yellow (green), the second into magenta and yellow (orange).
+  const std::uint8_t rgb[9] = {0, 0, 0, 230, 120, 20, 40, 160, 60};
+  std::vector<std::vector<std::uint16_t>> data(7, std::vector<std::uint16_t>(3));
   std::vector<std::uint16_t*> planes;
   for (auto& p : data) planes.push_back(p.data());
-  ASSERT_EQ(VQLutRGB8toCMYKW16(table, rgb, planes.data(), 2, 0), 0);
+  ASSERT_EQ(VQLutRGB8toCMYKW16(table, rgb, planes.data(), 3, 0), 0);
   EXPECT_GT(data[0][0], 3000) << "black";
-  EXPECT_GT(data[4][1], data[5][1]) << "orange takes the first special ink";
+  EXPECT_GT(data[5][1], data[4][1]) << "orange takes the second special ink";
+  EXPECT_GT(data[4][2], data[5][2]) << "green takes the first special ink";
   CloseVQLutParam(table);
 }
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
+#include <optional>
 #include <vector>
 
 #include "imaging/packbits.h"
@@ -76,6 +78,66 @@ TEST(PackBits, RefusesShortRowsAndRowsThatDoNotShrink) {
   Bytes noisy(16);
   for (std::size_t i = 0; i < noisy.size(); ++i) noisy[i] = static_cast<std::uint8_t>(i * 37);
   EXPECT_FALSE(pym::packbits_encode(noisy, out));
+}
+
+// The encoding as a byte-by-byte scan of equal runs gives it, for rows the word-wise
+// search may mistake: runs at every offset of a word, runs of two, runs at the end.
+std::optional<Bytes> packbits_by_scan(const Bytes& in, std::size_t outSize) {
+  const std::size_t limit = std::min(outSize, in.size());
+  if (in.size() < 3) return std::nullopt;
+  Bytes out;
+  const auto fits = [&](std::size_t more) { return out.size() + more < limit; };
+  const auto literal = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to;) {
+      const std::size_t piece = std::min<std::size_t>(to - k, 128);
+      if (!fits(piece + 1)) return false;
+      out.push_back(static_cast<std::uint8_t>(piece - 1));
+      out.insert(out.end(), in.begin() + static_cast<long>(k), in.begin() + static_cast<long>(k + piece));
+      k += piece;
+    }
+    return true;
+  };
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < in.size();) {
+    std::size_t run = 1;
+    while (i + run < in.size() && in[i + run] == in[i]) ++run;
+    if (run >= 3) {
+      if (!literal(start, i)) return std::nullopt;
+      for (std::size_t left = run; left > 0;) {
+        const std::size_t piece = std::min<std::size_t>(left, 127);
+        if (!fits(2)) return std::nullopt;
+        out.push_back(static_cast<std::uint8_t>(1 - static_cast<int>(piece)));
+        out.push_back(in[i]);
+        left -= piece;
+      }
+      start = i + run;
+    }
+    i += run;
+  }
+  if (!literal(start, in.size())) return std::nullopt;
+  return out;
+}
+
+TEST(PackBits, EncodesAsTheByteByByteScanOfRuns) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int trial = 0; trial < 4000; ++trial) {
+    Bytes row(next() % 48);
+    for (std::size_t k = 0; k < row.size();) {
+      const std::size_t run = 1 + next() % (trial % 3 == 0 ? 6 : 3);
+      const auto value = static_cast<std::uint8_t>(next() % (trial % 2 ? 3 : 256));
+      for (std::size_t j = 0; j < run && k < row.size(); ++j, ++k) row[k] = value;
+    }
+    for (std::size_t outSize : {row.size(), row.size() / 2 + 1}) {
+      Bytes out(outSize);
+      const auto n = pym::packbits_encode(row, out);
+      const auto expected = packbits_by_scan(row, outSize);
+      ASSERT_EQ(n.has_value(), expected.has_value()) << "trial " << trial;
+      if (n) {
+        ASSERT_EQ(Bytes(out.begin(), out.begin() + static_cast<long>(*n)), *expected) << "trial " << trial;
+      }
+    }
+  }
 }
 
 TEST(PackBits, DecoderRefusesDataThatOverrunsOrFallsShort) {
@@ -192,6 +254,62 @@ TEST(LineOutput, ZlibGivesOneStreamPerLine) {
     EXPECT_EQ(raw[0], 0xCC);
   }
   EXPECT_EQ(raster_data(recs[1]), raster_data(recs[3]));
+}
+
+// The plane workers' form of the line output - each plane encoded on its own, then the
+// lines written and the dots added - gives every layer the bytes and counts that the
+// one-thread form gives, masks and compression included.
+TEST(LineOutput, PlaneByPlaneEncodingWritesWhatTheWholeLineWrites) {
+  struct Case {
+    const char* name;
+    LAYER_INFO layer;
+    COMPRESSION_TYPE compression;
+    BINARIZATION_TYPE binarization;
+    int planeMask, dotMask;
+  };
+  const Case cases[] = {
+      {"colour packbits", layer(1, -1, -1, 0), COMPRESSION_PACKBITS, BINARIZATION_DITHER, 0, 0},
+      {"colour and white zlib", layer(1, 6, -1, 0), COMPRESSION_ZLIB, BINARIZATION_DITHER, 0, 0},
+      {"white twice", layer(0, 6, -1, 2), COMPRESSION_PACKBITS, BINARIZATION_DITHER, 0, 0},
+      {"two white channels", layer(0, 6, 6, 0), COMPRESSION_NONE, BINARIZATION_DITHER, 0, 0},
+      {"masks, two-bit", layer(1, 6, -1, 0), COMPRESSION_PACKBITS, BINARIZATION_CASE, 0x05, 0x06},
+      {"plane mask", layer(1, -1, -1, 0), COMPRESSION_ZLIB, BINARIZATION_DITHER, 0x08, 0},
+  };
+  constexpr int kBytes = 48, kPlanes = 5, kColours = 4, kLines = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LineOutput whole(c.layer, kBytes, c.compression, c.binarization, kPlanes, kColours, c.planeMask, c.dotMask);
+    LineOutput split(c.layer, kBytes, c.compression, c.binarization, kPlanes, kColours, c.planeMask, c.dotMask);
+    pym::RowEncoder encoder(kBytes, c.binarization, c.compression, 99, c.planeMask, c.dotMask);
+    std::uint32_t seed = 99;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int y = 0; y < kLines; ++y) {
+      const bool null = y % 13 == 5;
+      for (int p = 0; p < kPlanes; ++p)
+        for (int k = 0; k < kBytes; ++k) {
+          const bool inked = (y + p) % 4 != 0 && k > p * 3 && k < kBytes - y % 7;
+          const auto v = static_cast<std::uint8_t>(!inked ? 0 : y % 3 == 0 ? 0xAA : next());
+          whole.plane(p)[k] = v;
+          split.plane(p)[k] = v;
+        }
+      whole.line[0].isNull = split.line[0].isNull = null ? 1 : 0;
+      ASSERT_EQ(VQSet_N_LineData(whole.out, &whole.line[0], 0), 0);
+      std::vector<pym::EncodedRow> rows(kPlanes);
+      std::vector<Bytes> packed(kPlanes, Bytes(kBytes + 1));
+      std::vector<pym::PlaneDots> dots(kPlanes);
+      if (!null)
+        for (int p = 0; p < kPlanes; ++p)
+          encoder.encode(split.plane(p), p, kColours, packed[static_cast<std::size_t>(p)].data(),
+                         rows[static_cast<std::size_t>(p)], dots[static_cast<std::size_t>(p)]);
+      ASSERT_EQ(VQSet_N_EncodedLine(split.out, &split.line[0], rows.data(), 0), 0);
+      VQAdd_N_PlaneDots(split.out, kColours, kPlanes, dots.data());
+    }
+    EXPECT_EQ(split.sink.main(), whole.sink.main());
+    const int* a = VQGetDotNum(whole.out);
+    const int* b = VQGetDotNum(split.out);
+    EXPECT_EQ(std::vector<int>(b, b + kDotCounters), std::vector<int>(a, a + kDotCounters));
+    EXPECT_GT(a[0] + a[kDotSlotWhite * 3], 0);
+  }
 }
 
 TEST(LineOutput, LayerWithoutLinesGetsOneEmptyLineNumberedZero) {

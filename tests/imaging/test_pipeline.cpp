@@ -3,6 +3,7 @@
 // heights and worker counts; the failure rules.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "jobfile/vqp_file.h"
 #include "support/colour_fixtures.h"
 #include "support/job_records.h"
+#include "support/job_time.h"
 #include "support/memory_sink.h"
 #include "support/option_builder.h"
 #include "support/temp_dir.h"
@@ -56,7 +58,9 @@ struct JobSetup {
   bool direct = true;     // direct colour: black gives full K only
   int band = 600;
   int workers = 4;
+  bool overlap = true;
   bool rgba = false;
+  std::function<void(PRINT_INFO&, OUTPUT_INFO&)> adjust;  // after the option's records
 };
 
 struct Job {
@@ -75,6 +79,7 @@ void records_for(const JobSetup& setup, PRINT_INFO& print, OUTPUT_INFO& output) 
     output.autoSetting = 0;
     output.binarizationType = BINARIZATION_DITHER;
   }
+  if (setup.adjust) setup.adjust(print, output);
 }
 
 BandHeader band_of(int lines, int width = kWidth) { return pym::band_header(width, lines); }
@@ -148,7 +153,8 @@ class Pipeline : public ::testing::Test {
       job.bytes = sink.main();
       return job;
     }
-    pym::set_pipeline_workers(h, setup.workers);
+    EXPECT_EQ(pym::set_pipeline_workers(h, setup.workers), 0);
+    pym::set_pipeline_overlap(h, setup.overlap);
     job.layers = static_cast<VQImgProcessParam*>(h)->layerCount;
     const int height = static_cast<int>(page.size() / (3 * kWidth));
     for (int y = 0; y < height; y += setup.band) {
@@ -209,19 +215,10 @@ std::size_t index_of(const std::vector<JobRecord>& records, std::uint16_t code) 
 }
 
 // Job time and host environment blanked, so that two runs can be compared.
-Bytes without_time(Bytes bytes) {
-  for (const JobRecord& r : pymtest::split_job(bytes)) {
-    std::uint8_t* p = bytes.data() + r.offset;
-    if (r.kind == JobRecord::JobStart) std::fill(p + vq::job_start::kJobTime_le, p + vq::job_start::kJobTime_le + 4, 0);
-    if (r.kind == JobRecord::JobEnd) std::fill(p + vq::job_end::kJobTime_le, p + vq::job_end::kJobTime_le + 4, 0);
-    if (r.kind != JobRecord::Command) continue;
-    std::uint8_t* payload = p + vq::command::kHeaderSize;
-    if (r.code == vq::code::kHostEnvironment) std::fill(payload, payload + r.payload.size(), 0);
-    if (r.code == vq::code::kDriverSettings)
-      std::fill(payload + vq::driver_settings::kJobTime_le, payload + vq::driver_settings::kJobTime_le + 4, 0);
-  }
-  return bytes;
-}
+Bytes without_time(Bytes bytes) { return pymtest::without_job_time(std::move(bytes)); }
+
+// Worker counts the job must not depend on: one, a few, more than the planes, the machine.
+constexpr int kWorkerCounts[] = {1, 2, 4, 8, 15};
 
 struct ResolutionCase {
   int option;
@@ -337,14 +334,108 @@ TEST_F(Pipeline, SameJobWhateverTheBandHeightAndWorkerCount) {
     setup.dither = false;
     setup.direct = false;
     setup.band = 600;
-    setup.workers = 4;
+    setup.workers = 1;
+    setup.overlap = false;
     const Bytes reference = without_time(run(setup, page).bytes);
     ASSERT_FALSE(reference.empty());
     for (int band : c.bands)
-      for (int workers : {1, 2, 4}) {
-        setup.band = band;
+      for (int workers : kWorkerCounts)
+        for (bool overlap : {false, true}) {
+          setup.band = band;
+          setup.workers = workers;
+          setup.overlap = overlap;
+          EXPECT_EQ(without_time(run(setup, page).bytes), reference)
+              << "band " << band << " workers " << workers << " overlap " << overlap;
+        }
+  }
+}
+
+// A photograph-like page several chunks tall, so that the ring of chunks wraps.
+Bytes tall_page(int height) {
+  Bytes rgb(static_cast<std::size_t>(3 * kWidth * height));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      std::uint8_t* p = &rgb[static_cast<std::size_t>(3 * (y * kWidth + x))];
+      const bool background = x > 80 || (y / 16) % 5 == 4;  // empty lines and columns
+      p[0] = background ? 255 : static_cast<std::uint8_t>(x * 5 + y);
+      p[1] = background ? 255 : static_cast<std::uint8_t>(y * 3);
+      p[2] = background ? 255 : static_cast<std::uint8_t>((x ^ y) * 7);
+    }
+  return rgb;
+}
+
+TEST_F(Pipeline, EveryInkSetAndResolutionGivesTheSameJobOnAnyWorkersAndOverlap) {
+  const std::vector<pymtest::OptionField> inks[] = {
+      {{"ink", PYM6SP_INK_COLOR_ONLY}},
+      {{"ink", PYM6SP_INK_BLACK_ONLY}},
+      {{"ink", PYM6SP_INK_WHITE_COLOR}, {"choke", 2}},
+      {{"ink", PYM6SP_INK_WHITE_ONLY}},
+      {{"ink", PYM6SP_INK_WHITE_COLOR}, {"special", PRINT_SUBMODE_SPECIAL}},
+  };
+  const Bytes page = tall_page(301);  // odd: the last chunk is short
+  for (const auto& ink : inks)
+    for (const ResolutionCase& res : kResolutions) {
+      JobSetup setup;
+      setup.option = pymtest::make_option(ink);
+      pymtest::set_field(setup.option, "resolution", res.option);
+      SCOPED_TRACE(::testing::Message() << "ink " << int{setup.option.ink} << " special "
+                                        << int{setup.option.special} << " resolution " << res.option);
+      setup.dither = false;
+      setup.direct = false;
+      setup.workers = 1;
+      setup.overlap = false;
+      const Job reference = run(setup, page);
+      ASSERT_EQ(reference.openError, 0);
+      const Bytes expected = without_time(reference.bytes);
+      // Each count once (all of them with both overlaps are the test above), a short
+      // band for some: even, as the 900-dpi rhythm counts from a band's start.
+      const struct {
+        int workers;
+        bool overlap;
+        int band;
+      } runs[] = {{2, true, 76}, {4, false, 600}, {8, true, 600}, {15, true, 76}};
+      for (const auto& r : runs) {
+        setup.workers = r.workers;
+        setup.overlap = r.overlap;
+        setup.band = r.band;
+        EXPECT_EQ(without_time(run(setup, page).bytes), expected)
+            << "workers " << r.workers << " overlap " << r.overlap << " band " << r.band;
+      }
+    }
+}
+
+TEST_F(Pipeline, LineOutputSettingsGiveTheSameJobOnAnyWorkersAndOverlap) {
+  struct Case {
+    const char* name;
+    std::function<void(PRINT_INFO&, OUTPUT_INFO&)> adjust;
+  };
+  const Case cases[] = {
+      {"zlib", [](PRINT_INFO& p, OUTPUT_INFO&) { p.compression = COMPRESSION_ZLIB; }},
+      {"uncompressed", [](PRINT_INFO& p, OUTPUT_INFO&) { p.compression = COMPRESSION_NONE; }},
+      {"packbits that rarely pays", [](PRINT_INFO& p, OUTPUT_INFO&) { p.compressionThreshold = 40; }},
+      {"plane mask", [](PRINT_INFO&, OUTPUT_INFO& o) { o.planeMask = 0x05; }},
+      {"dot mask", [](PRINT_INFO&, OUTPUT_INFO& o) { o.dotMask = 0x02; }},
+  };
+  const Bytes page = tall_page(200);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobSetup setup = setup_of({{"ink", PYM6SP_INK_WHITE_COLOR}, {"choke", 1}});
+    setup.dither = false;
+    setup.direct = false;
+    setup.adjust = c.adjust;
+    setup.workers = 1;
+    setup.overlap = false;
+    const Bytes expected = without_time(run(setup, page).bytes);
+    ASSERT_FALSE(expected.empty());
+    JobSetup plain = setup;
+    plain.adjust = {};
+    EXPECT_NE(without_time(run(plain, page).bytes), expected) << "the setting changes nothing";
+    for (int workers : {2, 15})
+      for (bool overlap : {false, true}) {
         setup.workers = workers;
-        EXPECT_EQ(without_time(run(setup, page).bytes), reference) << "band " << band << " workers " << workers;
+        setup.overlap = overlap;
+        EXPECT_EQ(without_time(run(setup, page).bytes), expected)
+            << "workers " << workers << " overlap " << overlap;
       }
   }
 }
@@ -399,6 +490,88 @@ TEST_F(Pipeline, FailedThreadStartJoinsTheStartedThreadsAndThrows) {
   EXPECT_EQ(VQEndPage(job.handle, 0), 0);  // failed: no work
   EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
   EXPECT_FALSE(job.has_job_end());
+}
+
+TEST_F(Pipeline, FailedStartOfAHalftoningThreadJoinsTheOthersAndThrows) {
+  // Two workers: start 1 is the colour helper, 2 and 3 the plane workers, 4 the writer.
+  for (int failing : {1, 2, 3, 4}) {
+    SCOPED_TRACE(::testing::Message() << "start " << failing);
+    Opened job(setup_of({{"ink", PYM6SP_INK_WHITE_COLOR}}));
+    ASSERT_EQ(job.error, 0);
+    ASSERT_EQ(pym::set_pipeline_workers(job.handle, 2), 0);
+    std::atomic<int> started = 0, ended = 0;
+    pym::set_pipeline_thread_starter(job.handle, [&](std::function<void()> body) {
+      if (++started == failing) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      return std::thread([&ended, body = std::move(body)] {
+        body();
+        ++ended;
+      });
+    });
+    const Bytes page = test_page();
+    const BandHeader header = band_of(8);
+    EXPECT_THROW(VQImgProcess(job.handle, page.data(), &header, 0, 0, 0), std::system_error);
+    EXPECT_EQ(ended, started - 1) << "a started thread outlived the failed band";
+    if (failing > 1) {
+      EXPECT_LT(VQImgProcess(job.handle, page.data(), &header, 8, 0, 0), 0) << "a later band passed";
+    }
+    EXPECT_EQ(VQEndPage(job.handle, 0), 0);
+    EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
+    EXPECT_FALSE(job.has_job_end());
+  }
+}
+
+TEST_F(Pipeline, WriteThatFailsInThePageFailsItOnAnyWorkersAndOverlap) {
+  const Bytes page = tall_page(300);
+  JobSetup setup = setup_of({{"ink", PYM6SP_INK_WHITE_COLOR}});
+  setup.band = 64;
+  Opened whole(setup);
+  ASSERT_EQ(whole.error, 0);
+  const auto feed = [&](void* h) {
+    int failed = 0;
+    for (int y = 0; y < 300; y += setup.band) {
+      const BandHeader header = band_of(std::min(setup.band, 300 - y));
+      const int r = VQImgProcess(h, page.data() + 3 * kWidth * y, &header, y, 0, 0);
+      if (r < 0 && failed == 0) failed = r;
+    }
+    const int end = VQEndPage(h, 0);
+    return failed < 0 ? failed : end;
+  };
+  ASSERT_EQ(feed(whole.handle), 0);
+  EXPECT_EQ(CloseVQImgProcessParam(whole.handle), 0);
+  for (int workers : {1, 2, 15})
+    for (bool overlap : {false, true})
+      for (int failAfter : {whole.sink.writes / 4, whole.sink.writes / 2}) {
+        SCOPED_TRACE(::testing::Message() << "workers " << workers << " overlap " << overlap
+                                          << " after " << failAfter << " writes");
+        Opened job(setup, {}, failAfter);
+        ASSERT_EQ(job.error, 0);
+        ASSERT_EQ(pym::set_pipeline_workers(job.handle, workers), 0);
+        pym::set_pipeline_overlap(job.handle, overlap);
+        EXPECT_LT(feed(job.handle), 0);
+        EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
+        EXPECT_FALSE(job.has_job_end());
+      }
+}
+
+TEST_F(Pipeline, ClosingWithoutEndingThePageStillWritesEveryLineOfItsBands) {
+  const Bytes page = tall_page(300);
+  const auto closed_early = [&page](int workers, bool overlap) {
+    Opened job(setup_of({{"ink", PYM6SP_INK_WHITE_COLOR}, {"choke", 2}}));
+    EXPECT_EQ(job.error, 0);
+    EXPECT_EQ(pym::set_pipeline_workers(job.handle, workers), 0);
+    pym::set_pipeline_overlap(job.handle, overlap);
+    const BandHeader header = band_of(300);
+    EXPECT_EQ(VQImgProcess(job.handle, page.data(), &header, 0, 0, 0), 0);
+    EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
+    auto streams = job.sink.streams;
+    streams[0] = without_time(streams[0]);
+    return streams;
+  };
+  const auto sequential = closed_early(1, false);
+  int lines = 0;
+  for (const Bytes& stream : sequential) lines += count(pymtest::split_job(stream), vq::code::kLineNumber);
+  EXPECT_GE(lines, 400);  // most of the 600 halftoned lines carry ink
+  EXPECT_EQ(closed_early(4, true), sequential);
 }
 
 TEST_F(Pipeline, FailedOpeningWritesNothingMore) {

@@ -1,16 +1,23 @@
 #include "tools/driver_data/driver_model.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <thread>
+#include <tuple>
 
 #include "imaging/colour_file_format.h"
 #include "imaging/vq_autosetting.h"
 #include "tools/driver_data/colour_file_writer.h"
 #include "tools/driver_data/colour_jobs.h"
+#include "tools/driver_data/display_inverse.h"
 
 namespace cf = pym::colour_file;
 
@@ -24,6 +31,7 @@ TableSpec table_spec(const std::string& name, const OUTPUT_INFO& info, const PRI
   const bool special = hr && print.submode != 0;
   const bool orangeGreen = hr && print.submode == 1;
   return TableSpec{name,
+                   hr,
                    white,
                    special,
                    hr && print.submode == 2,
@@ -34,78 +42,68 @@ TableSpec table_spec(const std::string& name, const OUTPUT_INFO& info, const PRI
 }
 
 bool same(const TableSpec& a, const TableSpec& b) {
-  return a.white == b.white && a.special == b.special && a.fluorescent == b.fluorescent &&
+  return a.hr == b.hr && a.white == b.white && a.special == b.special && a.fluorescent == b.fluorescent &&
          a.materialBlack == b.materialBlack && a.whiteOff == b.whiteOff && a.natural == b.natural &&
          a.nonBleed == b.nonBleed;
 }
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
-// Hue in degrees (0..360) and saturation of the HSV model.
-struct HueSat {
-  double hue, sat, value;
-};
-HueSat hue_sat(double r, double g, double b) {
-  const double mx = std::max({r, g, b}), mn = std::min({r, g, b}), d = mx - mn;
-  HueSat out{0, mx > 0 ? d / mx : 0, mx};
-  if (d <= 0) return out;
-  double h = mx == r ? std::fmod((g - b) / d, 6.0) : mx == g ? (b - r) / d + 2 : (r - g) / d + 4;
-  h *= 60;
-  out.hue = h < 0 ? h + 360 : h;
-  return out;
+// The garment the viewer shows white jobs on: white under colour hides it, so a white
+// shirt; material black prints its black as the shirt itself.
+constexpr std::uint32_t kWhiteGarment = 0xFFFFFF;
+constexpr std::uint32_t kBlackGarment = 0x000000;
+// The display level that a full table white reaches at the default whiteness: the
+// 1200-dpi modes scale white below full (0.95 and the mode's whiteness), the reader
+// doubles the white of 600-dpi jobs back to full.
+constexpr int kFullWhiteLevelHr = 61;
+constexpr int kFullWhiteLevel600 = 64;
+// Threads that fit tables at once: a few, so the build beside them keeps its cores.
+constexpr int kFitThreads = 4;
+
+}  // namespace
+
+TableSpec table_for_job(const OUTPUT_INFO& info, const PRINT_INFO& print) {
+  return table_spec(choose_colour_files(info, print).table, info, print);
 }
 
-// How strongly a colour of this hue and saturation takes the special ink of `target` degrees.
-double hue_strength(const HueSat& hs, double target) {
-  double distance = std::fabs(hs.hue - target);
-  distance = std::min(distance, 360 - distance);
-  return clamp01(1 - distance / 35) * hs.sat;
-}
-
-std::uint16_t to_12bit(double v) { return static_cast<std::uint16_t>(std::lround(clamp01(v) * 4080)); }
-
-// Printed dots spread: coverage x shows a density of about 1 - (1 - x)^2.6 (a quarter of
-// the dots already looks half dark). The table asks for the coverage of the wanted density.
-double dot_gain_compensated(double density) { return 1 - std::pow(1 - clamp01(density), 1 / 2.6); }
-
-struct Ink {
-  double k, y, c, m, s1, s2, w;
-};
-
-Ink model_ink(double r, double g, double b, const TableSpec& wanted) {
-  double c = 1 - r, m = 1 - g, y = 1 - b;
-  const double grey = std::min({c, m, y});
-  Ink ink{};
+DisplaySetup display_setup(const TableSpec& wanted) {
+  namespace d = pym::display;
+  DisplaySetup setup;
+  setup.family = wanted.special ? (wanted.fluorescent ? 3 : 2) : 0;
+  setup.black = !wanted.materialBlack;
+  if (!wanted.white) {
+    setup.convert = wanted.hr ? d::MatQuickColor_NoWhite_HR : d::MatQuickColor_NoWhite;
+    return setup;
+  }
+  setup.white = true;
+  setup.whiteLevel = wanted.hr ? kFullWhiteLevelHr : kFullWhiteLevel600;
+  // The viewer mixes colour by the white of material-black jobs (their black ink flag)
+  // and lays it over the white of the others.
   if (wanted.materialBlack) {
-    // The garment is the black: remove the grey component, no K ink.
-    c -= grey, m -= grey, y -= grey;
+    setup.convert = wanted.hr ? d::MatQuickColor_AdvancedCM_WCMY_HR : d::MatQuickColor_AdvancedCM_WCMY;
+    setup.background = kBlackGarment;
   } else {
-    // Grey-component replacement, growing into the shadows; a little rich black stays.
-    ink.k = grey < 0.15 ? 0 : std::pow((grey - 0.15) / 0.85, 1.4);
-    c -= 0.85 * ink.k, m -= 0.85 * ink.k, y -= 0.85 * ink.k;
+    setup.convert = wanted.hr ? d::MatQuickColor_AdvancedCM_HR : d::MatQuickColor_AdvancedCM;
+    setup.background = kWhiteGarment;
   }
-  const HueSat hs = hue_sat(r, g, b);
-  if (wanted.special) {
-    const double scale = (wanted.natural ? 0.75 : 1.0) * (wanted.nonBleed ? 0.7 : 1.0);
-    const double first = wanted.fluorescent ? 330 : 30;    // pink or orange
-    const double second = wanted.fluorescent ? 75 : 130;   // yellow-green or green
-    ink.s1 = scale * hue_strength(hs, first) * hs.value;
-    ink.s2 = scale * hue_strength(hs, second) * hs.value;
-    // The special inks take over part of the process inks that made their hue.
-    m -= 0.5 * ink.s1, y -= 0.4 * ink.s1;
-    c -= 0.5 * ink.s2, y -= 0.4 * ink.s2;
-  }
-  ink.c = dot_gain_compensated(c), ink.m = dot_gain_compensated(m), ink.y = dot_gain_compensated(y);
-  ink.k = dot_gain_compensated(ink.k);
-  if (wanted.white) {
-    const double lightness = (std::max({r, g, b}) + std::min({r, g, b})) / 2;
-    const double amount = std::max(lightness, hs.sat);
-    // A full underbase beneath every colour but the darkest: colour over thin white
-    // prints (and shows) at full density.
-    ink.w = wanted.whiteOff ? 1.0 : wanted.materialBlack ? std::pow(amount, 1.2) : 0.35 + 0.65 * std::sqrt(amount);
-  }
-  return ink;
+  return setup;
 }
+
+TableInks table_inks(const TableSpec& wanted) {
+  TableInks inks;
+  inks.black = !wanted.materialBlack;
+  inks.special = wanted.special;
+  inks.white = wanted.white;
+  // Vibrant is the colour mode of the special inks that is not Natural.
+  inks.vibrant = wanted.special && !wanted.fluorescent && !wanted.natural;
+  inks.specialShare = (wanted.natural ? 0.6 : 1.0) * (wanted.nonBleed ? 0.6 : 1.0);
+  // Non-bleed keeps less ink on the garment.
+  inks.inkLimit = wanted.nonBleed ? 112 : 128;
+  return inks;
+}
+
+namespace {
 
 Curve power_curve(double gamma, double scale, double full) {
   Curve curve{};
@@ -115,10 +113,10 @@ Curve power_curve(double gamma, double scale, double full) {
 }
 
 std::vector<Curve> calibration_curves(const CalibrationSpec& wanted) {
-  // Near-identity tone curves in file order C, M, Y, K, S1, S2.
-  static constexpr double kGamma[6] = {1.00, 1.03, 1.05, 0.98, 1.02, 1.04};
+  // Straight colour curves: the tables already ask for the level the viewer shows, and
+  // the halftoning prints a level in proportion to its ink value at every resolution.
   std::vector<Curve> curves;
-  for (int p = 0; p < (wanted.special ? 6 : 4); ++p) curves.push_back(power_curve(kGamma[p], 1.0, 65280));
+  for (int p = 0; p < (wanted.special ? 6 : 4); ++p) curves.push_back(power_curve(1.0, 1.0, 65280));
   if (wanted.white)
     for (int level = 0; level <= 40; level += 10)
       curves.push_back(power_curve(1.05 - 0.00125 * level, 0.9 + 0.0025 * level, 65280));
@@ -146,34 +144,52 @@ Curve improve_curve(int level) {
 
 std::vector<WhiteAmountRow> white_amount_rows(int level, bool eco) {
   // Percentages of the table's white by lightness (rows) and hue (columns 45..375). The
-  // table's white already follows the colour, so these stay near 100: the stages multiply.
+  // tables lay a full white under every colour, which the viewer's rendering assumes;
+  // only the lower highlight levels and eco print less.
   const double levelScale = std::min(1.0, 0.75 + 0.05 * level) * (eco ? 0.85 : 1.0);
+  const int percent = static_cast<int>(std::lround(100 * levelScale));
   std::vector<WhiteAmountRow> rows;
   for (int key : {0, 32, 64, 96, 128, 160, 192, 224, 255}) {
     WhiteAmountRow row{};
-    const double light = key / 255.0;
+    row.fill(percent);
     row[0] = key;
-    row[1] = static_cast<int>(std::lround(levelScale * (95 + 5 * light)));
-    for (int h = 0; h < 12; ++h) {
-      const double hue = 45 + 30 * h;
-      // Yellows need the most white beneath them, blues the least.
-      const double hueNeed = 0.95 + 0.05 * std::cos((hue - 105) * M_PI / 180);
-      row[2 + h] = static_cast<int>(std::lround(levelScale * hueNeed * (95 + 5 * light)));
-    }
     rows.push_back(row);
   }
   return rows;
 }
 
-AutoSetting auto_setting_for(const std::string& name) {
-  const bool white = name.find("_W") != std::string::npos;
-  const bool hr = name.find("_HR") != std::string::npos;
+AutoSetting auto_setting_for(const std::string&) {
   AutoSetting s{};
-  s.baseLimit = white ? 300 : hr ? 280 : 260;
+  // The tables keep their ink within 200 %, which the middle ink volume (step 5, half
+  // the base) leaves whole; fewer steps allow more, more steps cut it.
+  s.baseLimit = 400;
   s.kind1Limit = 240;
   s.kind1Factor = 1.5f;
   for (int v = 0; v < 10; ++v) s.volumeFactors[v] = 1.0f + 0.1f * static_cast<float>(9 - v);
   return s;
+}
+
+// Runs job(i, transform) for i = 0 .. count - 1 on a few threads, each with its own colour
+// transform; the first failure is thrown once all have stopped.
+template <class Job>
+void in_parallel(std::size_t count, Job job) {
+  std::atomic<std::size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  {
+    std::vector<std::jthread> workers;
+    for (int t = 0; t < kFitThreads; ++t)
+      workers.emplace_back([&] {
+        try {
+          const SrgbToLab toLab;
+          for (std::size_t i; (i = next++) < count;) job(i, toLab);
+        } catch (...) {
+          const std::lock_guard lock(failureLock);
+          if (!failure) failure = std::current_exception();
+        }
+      });
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void write_file(const std::filesystem::path& path, const std::string& bytes) {
@@ -219,19 +235,10 @@ std::vector<std::string> auto_setting_names() {
 }
 
 std::vector<std::uint16_t> model_lattice(const TableSpec& wanted) {
-  const int channels = 4 + (wanted.special ? 2 : 0) + (wanted.white ? 1 : 0);
-  std::vector<std::uint16_t> lattice;
-  lattice.reserve(static_cast<std::size_t>(cf::kLutNodes) * channels);
-  auto coordinate = [](int k) { return (k == 16 ? 255 : 16 * k) / 255.0; };
-  for (int a = 0; a <= 16; ++a)
-    for (int b = 0; b <= 16; ++b)
-      for (int c = 0; c <= 16; ++c) {
-        const Ink ink = model_ink(coordinate(a), coordinate(b), coordinate(c), wanted);
-        for (double v : {ink.k, ink.y, ink.c, ink.m}) lattice.push_back(to_12bit(v));
-        if (wanted.special) lattice.push_back(to_12bit(ink.s1)), lattice.push_back(to_12bit(ink.s2));
-        if (wanted.white) lattice.push_back(to_12bit(ink.w));
-      }
-  return lattice;
+  const SrgbToLab toLab;
+  const DisplayGamut gamut(display_setup(wanted), toLab);
+  const TableInks inks = table_inks(wanted);
+  return inverse_lattice(gamut, inks, fit_nodes(gamut, inks.vibrant, inks.inkLimit, toLab), toLab);
 }
 
 int write_driver_folder(const std::filesystem::path& folder) {
@@ -241,10 +248,35 @@ int write_driver_folder(const std::filesystem::path& folder) {
     write_file(folder / name, bytes);
     ++files;
   };
-  for (const TableSpec& wanted : table_specs()) {
+  // Tables that the viewer shows alike and that ask the same share the fit of their nodes.
+  using FitKey = std::tuple<std::uintptr_t, bool, int, std::uint32_t, bool, bool, double>;
+  auto key_of = [](const TableSpec& wanted) {
+    const DisplaySetup setup = display_setup(wanted);
+    const TableInks inks = table_inks(wanted);
+    return FitKey{reinterpret_cast<std::uintptr_t>(setup.convert), setup.white, setup.whiteLevel,
+                  setup.background, setup.black, inks.vibrant, inks.inkLimit};
+  };
+  const std::vector<TableSpec> tables = table_specs();
+  std::vector<std::optional<DisplayGamut>> gamuts(tables.size());
+  in_parallel(tables.size(), [&](std::size_t i, const SrgbToLab& toLab) { gamuts[i].emplace(display_setup(tables[i]), toLab); });
+  std::map<FitKey, std::size_t> firstOfKey;
+  for (std::size_t i = 0; i < tables.size(); ++i) firstOfKey.emplace(key_of(tables[i]), i);
+  const std::vector<std::pair<FitKey, std::size_t>> work(firstOfKey.begin(), firstOfKey.end());
+  std::vector<std::vector<std::array<double, 3>>> fitted(work.size());
+  in_parallel(work.size(), [&](std::size_t i, const SrgbToLab& toLab) {
+    const TableInks inks = table_inks(tables[work[i].second]);
+    fitted[i] = fit_nodes(*gamuts[work[i].second], inks.vibrant, inks.inkLimit, toLab);
+  });
+  std::vector<std::string> tableFiles(tables.size());
+  in_parallel(tables.size(), [&](std::size_t i, const SrgbToLab& toLab) {
+    const TableSpec& wanted = tables[i];
+    const auto it = std::find_if(work.begin(), work.end(), [&](const auto& w) { return w.first == key_of(wanted); });
     const int channels = 4 + (wanted.special ? 2 : 0) + (wanted.white ? 1 : 0);
-    put(wanted.name, lut_file(cf::lut_kind(wanted.white, wanted.special), channels, model_lattice(wanted)));
-  }
+    tableFiles[i] = lut_file(cf::lut_kind(wanted.white, wanted.special), channels,
+                             inverse_lattice(*gamuts[i], table_inks(wanted),
+                                             fitted[static_cast<std::size_t>(it - work.begin())], toLab));
+  });
+  for (std::size_t i = 0; i < tables.size(); ++i) put(tables[i].name, tableFiles[i]);
   for (const CalibrationSpec& wanted : calibration_specs())
     put(wanted.name, calibration_file(wanted.white, calibration_curves(wanted)));
   for (const std::string& name : auto_setting_names()) put(name, auto_setting_file(auto_setting_for(name)));

@@ -100,14 +100,13 @@ void RawJobPort::Receive(int fd) {
   }
   close(fd);
   if (stopped) return;
-  std::size_t index = 0;
   {
+    // The listener hears of each job in its order, before anyone waiting sees it.
     std::lock_guard guard(lock_);
     jobs_.push_back(job);
-    index = jobs_.size() - 1;
+    if (listener_) listener_(jobs_.size() - 1, jobs_.back());
   }
   ended_.notify_all();
-  if (listener_) listener_(index, job);
 }
 
 }  // namespace pym::simulator
