@@ -87,6 +87,7 @@ constexpr ErrorText kTexts[] = {
     {VQTRANS_OPEN_FAILED, "The transparency side file cannot be opened"},
     {VQIMG_NO_WRITER, "The imaging pipeline cannot be opened"},
     {VQIMG_NO_MODE, "No imaging mode serves this combination of options"},
+    {VQIMG_BAND_FAILED, "The page cannot be imaged (no memory or no thread left)"},
     // Writing the job file.
     {SENDDATA_MAIN_WRITE_FAILED, "The job file cannot be written (its output is closed or full)"},
     {VQSEND_RASTER_FAILED, "The job file cannot be written (its output is closed or full)"},

@@ -103,6 +103,8 @@ int image(PRINTER_PARAM& h, Kind kind, const std::uint8_t* pixels, const std::ui
       }
     }
     if (r < 0) h.jobFailed = true;
+    // A band the pipeline could not image keeps the handle's code for it.
+    if (r == VQIMG_BAND_FAILED) return PRINT_BAND_WRITE_FAILED;
     return r < 0 ? r : 0;
   } catch (...) {
     h.jobFailed = true;

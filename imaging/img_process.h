@@ -15,7 +15,8 @@ enum {
   VQIMG_BAND_NULL = -21,
   VQIMG_END_PAGE_NULL = -23,
   VQIMG_NO_WRITER = -25,  // the main writer or the first line output is missing
-  VQIMG_NO_MODE = -26     // no row of the mode table serves the job (or it needs 5 streams)
+  VQIMG_NO_MODE = -26,    // no row of the mode table serves the job (or it needs 5 streams)
+  VQIMG_BAND_FAILED = -27 // a band could not be imaged: no memory, or a thread did not start
 };
 
 #define VQIMG_INFO_VERSION 3

@@ -151,8 +151,9 @@ int band_call(void* handle, const std::uint8_t* pixels, const std::uint8_t* spec
     if (r < 0) p->bandError = 1;
     return r;
   } catch (...) {
-    p->bandError = 1;  // the band is lost; the caller turns the exception into its code
-    throw;
+    // No exception leaves the C interface; the band is lost and so is the page.
+    p->bandError = 1;
+    return VQIMG_BAND_FAILED;
   }
 }
 

@@ -476,7 +476,7 @@ TEST_F(Pipeline, RefusedBandsMarkThePipelineFailed) {
   }
 }
 
-TEST_F(Pipeline, FailedThreadStartJoinsTheStartedThreadsAndThrows) {
+TEST_F(Pipeline, FailedThreadStartJoinsTheStartedThreadsAndFailsTheBand) {
   Opened job(setup_of({{"ink", PYM6SP_INK_WHITE_COLOR}}));
   ASSERT_EQ(job.error, 0);
   int started = 0;
@@ -486,13 +486,13 @@ TEST_F(Pipeline, FailedThreadStartJoinsTheStartedThreadsAndThrows) {
   });
   const Bytes page = test_page();
   const BandHeader header = band_of(8);
-  EXPECT_THROW(VQImgProcess(job.handle, page.data(), &header, 0, 0, 0), std::system_error);
+  EXPECT_EQ(VQImgProcess(job.handle, page.data(), &header, 0, 0, 0), VQIMG_BAND_FAILED);
   EXPECT_EQ(VQEndPage(job.handle, 0), 0);  // failed: no work
   EXPECT_EQ(CloseVQImgProcessParam(job.handle), 0);
   EXPECT_FALSE(job.has_job_end());
 }
 
-TEST_F(Pipeline, FailedStartOfAHalftoningThreadJoinsTheOthersAndThrows) {
+TEST_F(Pipeline, FailedStartOfAHalftoningThreadJoinsTheOthersAndFailsTheBand) {
   // Two workers: start 1 is the colour helper, 2 and 3 the plane workers, 4 the writer.
   for (int failing : {1, 2, 3, 4}) {
     SCOPED_TRACE(::testing::Message() << "start " << failing);
@@ -509,7 +509,7 @@ TEST_F(Pipeline, FailedStartOfAHalftoningThreadJoinsTheOthersAndThrows) {
     });
     const Bytes page = test_page();
     const BandHeader header = band_of(8);
-    EXPECT_THROW(VQImgProcess(job.handle, page.data(), &header, 0, 0, 0), std::system_error);
+    EXPECT_EQ(VQImgProcess(job.handle, page.data(), &header, 0, 0, 0), VQIMG_BAND_FAILED);
     EXPECT_EQ(ended, started - 1) << "a started thread outlived the failed band";
     if (failing > 1) {
       EXPECT_LT(VQImgProcess(job.handle, page.data(), &header, 8, 0, 0), 0) << "a later band passed";
