@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 
 namespace pym::colour_file {
 
@@ -21,9 +21,7 @@ std::optional<std::vector<std::uint8_t>> read_head(const std::string& path, std:
 const std::string& last_unopened_file();
 void note_unopened_file(const std::string& path);
 
-inline std::uint16_t load_le16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
+using pym::load_le16;
 inline std::int32_t load_le_int(const std::uint8_t* p) {
   return static_cast<std::int32_t>(pym::load_le32(p));
 }

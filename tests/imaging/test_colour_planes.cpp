@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "imaging/img_process.h"
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 #include "jobfile/vq_format.h"
 #include "jobfile/vqp_file.h"
 #include "support/colour_fixtures.h"

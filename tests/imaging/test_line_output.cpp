@@ -10,7 +10,7 @@
 #include "imaging/packbits.h"
 #include "imaging/set_nline.h"
 #include "support/job_records.h"
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 #include "jobfile/send_cmd.h"
 #include "jobfile/vq_format.h"
 #include "support/memory_sink.h"

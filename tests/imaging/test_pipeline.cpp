@@ -17,7 +17,7 @@
 #include "imaging/set_nline.h"
 #include "imaging/trans_file.h"
 #include "imaging/vq_autosetting.h"
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 #include "jobfile/preview.h"
 #include "jobfile/vq_format.h"
 #include "jobfile/vqp_file.h"

@@ -8,7 +8,7 @@
 #include "imaging/packbits.h"
 #include "imaging/trans_conv_table.h"
 #include "imaging/trans_file.h"
-#include "jobfile/byte_order.h"
+#include "platform/byte_order.h"
 #include "jobfile/send_cmd.h"
 #include "support/memory_sink.h"
 #include "support/temp_dir.h"
