@@ -1,32 +1,71 @@
 #include "imaging/binarization.h"
 
+#include <memory>
 #include <new>
+#include <utility>
 
 #include "imaging/stage_handle.h"
 
 namespace {
 
-bool open_method(VQBinarizationParam& b, int layerCount, const LAYER_INFO* layers) {
-  switch (b.type) {
-    case BINARIZATION_DITHER:
-      b.dither.reset(OpenVQDitherParam(b.isDouble));
-      return pym::is_usable_handle(b.dither.get());
-    case BINARIZATION_DIFFUSION:
-      b.corvane.reset(OpenErrdiff_Corvane(b.width, b.isDouble, b.planes, layerCount, layers));
-      return b.corvane != nullptr;
-    case BINARIZATION_CASE:
-      b.caseQL13v4.reset(OpenCase_QL13v4(b.width, b.isDouble, b.planes));
-      return b.caseQL13v4 != nullptr;
-    case BINARIZATION_DIFFUSION_VARIABLE:
-      b.variable.reset(OpenErrdiff_Variable(b.width, b.isDouble, b.planes, layerCount, layers));
-      return b.variable != nullptr;
-  }
-  return false;
+// The rows adapt each method's own calls to the table's form.
+template <class State>
+State* as(void* state) {
+  return static_cast<State*>(state);
 }
+
+constexpr pym::HalftoneMethod kMethods[] = {
+    {BINARIZATION_DITHER,
+     [](int, bool isDouble, int, int, const LAYER_INFO*) -> void* {
+       VQDitherParam* d = OpenVQDitherParam(isDouble);
+       return pym::is_usable_handle(d) ? d : nullptr;
+     },
+     [](void* s, std::uint16_t** in, std::uint8_t** out, int width, int outWidth, int first, int last) {
+       return VQDither(as<VQDitherParam>(s), in, out, width, outWidth, first, last);
+     },
+     [](void* s) { ResetVQDither(as<VQDitherParam>(s)); },
+     [](void* s) { return CloseVQDitherParam(as<VQDitherParam>(s)); }},
+    {BINARIZATION_DIFFUSION,
+     [](int width, bool isDouble, int planes, int layerCount, const LAYER_INFO* layers) -> void* {
+       return OpenErrdiff_Corvane(width, isDouble, planes, layerCount, layers);
+     },
+     [](void* s, std::uint16_t** in, std::uint8_t** out, int width, int outWidth, int first, int last) {
+       return WriteErrdiff_From2_Corvane_InFF00(as<ErrdiffCorvane>(s), in, out, width, outWidth, first, last);
+     },
+     [](void* s) { ResetErrdiff_Corvane(as<ErrdiffCorvane>(s)); },
+     [](void* s) {
+       CloseErrdiff_Corvane(as<ErrdiffCorvane>(s));
+       return 0;
+     }},
+    {BINARIZATION_CASE,
+     [](int width, bool isDouble, int planes, int, const LAYER_INFO*) -> void* {
+       return OpenCase_QL13v4(width, isDouble, planes);
+     },
+     [](void* s, std::uint16_t** in, std::uint8_t** out, int width, int outWidth, int first, int last) {
+       return WriteCase_QL13v4(as<CaseQL13v4>(s), in, out, width, outWidth, first, last);
+     },
+     [](void* s) { ResetCase_QL13v4(as<CaseQL13v4>(s)); },
+     [](void* s) {
+       CloseCase_QL13v4(as<CaseQL13v4>(s));
+       return 0;
+     }},
+    {BINARIZATION_DIFFUSION_VARIABLE,
+     [](int width, bool isDouble, int planes, int layerCount, const LAYER_INFO* layers) -> void* {
+       return OpenErrdiff_Variable(width, isDouble, planes, layerCount, layers);
+     },
+     [](void* s, std::uint16_t** in, std::uint8_t** out, int width, int outWidth, int first, int last) {
+       return WriteErrdiff_From2_Variable_InFF00(as<ErrdiffVariable>(s), in, out, width, outWidth, first, last);
+     },
+     [](void* s) { ResetErrdiff_Variable(as<ErrdiffVariable>(s)); },
+     [](void* s) {
+       CloseErrdiff_Variable(as<ErrdiffVariable>(s));
+       return 0;
+     }},
+};
 
 // Output bytes a line of `width` pixels needs with this method.
 int output_bytes(const VQBinarizationParam& b, int width) {
-  if (b.type == BINARIZATION_CASE) return b.isDouble ? width / 2 : width / 4;
+  if (b.method->type == BINARIZATION_CASE) return b.isDouble ? width / 2 : width / 4;
   return ((b.isDouble ? 2 * width : width) + 7) / 8;
 }
 
@@ -41,24 +80,17 @@ bool lines_fit(const VQBinarizationParam& b, const LINE_ORDERING_DATA& in,
   return in.dataSize <= b.width && out.dataSize >= output_bytes(b, in.dataSize);
 }
 
-int write_method(VQBinarizationParam& b, std::uint16_t** in, std::uint8_t** out, int width,
-                 int outWidth, int firstPlane, int lastPlane) {
-  switch (b.type) {
-    case BINARIZATION_DITHER:
-      return VQDither(b.dither.get(), in, out, width, outWidth, firstPlane, lastPlane);
-    case BINARIZATION_DIFFUSION:
-      return WriteErrdiff_From2_Corvane_InFF00(b.corvane.get(), in, out, width, outWidth, firstPlane,
-                                               lastPlane);
-    case BINARIZATION_CASE:
-      return WriteCase_QL13v4(b.caseQL13v4.get(), in, out, width, outWidth, firstPlane, lastPlane);
-    case BINARIZATION_DIFFUSION_VARIABLE:
-      return WriteErrdiff_From2_Variable_InFF00(b.variable.get(), in, out, width, outWidth,
-                                                firstPlane, lastPlane);
-  }
-  return 0;
+}  // namespace
+
+namespace pym {
+
+const HalftoneMethod* halftone_method(BINARIZATION_TYPE type) {
+  for (const HalftoneMethod& method : kMethods)
+    if (method.type == type) return &method;
+  return nullptr;
 }
 
-}  // namespace
+}  // namespace pym
 
 VQBinarizationParam* OpenVQBinarizationParam(BINARIZATION_TYPE type, RESOLUTION resolution,
                                              bool doubledWidth, int width, int planes,
@@ -68,9 +100,8 @@ VQBinarizationParam* OpenVQBinarizationParam(BINARIZATION_TYPE type, RESOLUTION 
     if (err) *err = kBinarizationOpenFailed;
     return pym::failed_handle<VQBinarizationParam>();
   };
-  if (type != BINARIZATION_DITHER && type != BINARIZATION_DIFFUSION && type != BINARIZATION_CASE &&
-      type != BINARIZATION_DIFFUSION_VARIABLE)
-    return fail();
+  const pym::HalftoneMethod* method = pym::halftone_method(type);
+  if (!method) return fail();
   if (width < 0 || planes < 1 || planes > pym::kMaxHalftonePlanes) return fail();
   std::unique_ptr<VQBinarizationParam> b;
   try {
@@ -78,7 +109,7 @@ VQBinarizationParam* OpenVQBinarizationParam(BINARIZATION_TYPE type, RESOLUTION 
   } catch (const std::bad_alloc&) {
     return fail();
   }
-  b->type = type;
+  b->method = method;
   b->planes = planes;
   b->colourPlanes = colourPlanes;
   b->width = width;
@@ -87,26 +118,21 @@ VQBinarizationParam* OpenVQBinarizationParam(BINARIZATION_TYPE type, RESOLUTION 
     b->anyLayerFlag = b->anyLayerFlag || layers[i].withColour != 0;
     b->anySecondPlane = b->anySecondPlane || layers[i].white2 >= 0;
   }
-  if (!open_method(*b, layerCount, layers)) return fail();
+  b->state = method->open(width, b->isDouble, planes, layerCount, layers);
+  if (!b->state) return fail();
   return b.release();
 }
 
 int CloseVQBinarizationParam(VQBinarizationParam* handle) {
   if (!pym::is_usable_handle(handle)) return kBinarizationCloseInvalid;
   std::unique_ptr<VQBinarizationParam> owned(handle);
-  if (owned->dither) return CloseVQDitherParam(owned->dither.release());
-  return 0;
+  return owned->method->close(std::exchange(owned->state, nullptr));
 }
 
 int VQResetBinarizationParam(VQBinarizationParam* handle) {
   if (!pym::is_usable_handle(handle)) return kBinarizationResetInvalid;
   if (handle->resetDone) return 0;
-  switch (handle->type) {
-    case BINARIZATION_DITHER: ResetVQDither(handle->dither.get()); break;
-    case BINARIZATION_DIFFUSION: ResetErrdiff_Corvane(handle->corvane.get()); break;
-    case BINARIZATION_CASE: ResetCase_QL13v4(handle->caseQL13v4.get()); break;
-    case BINARIZATION_DIFFUSION_VARIABLE: ResetErrdiff_Variable(handle->variable.get()); break;
-  }
+  handle->method->reset(handle->state);
   handle->resetDone = true;
   return 0;
 }
@@ -118,8 +144,8 @@ int VQBinarization(VQBinarizationParam* handle, LINE_ORDERING_DATA* in, LINE_ORD
   out->isNull = in->isNull;
   if (in->isNull || !pym::is_usable_handle(handle)) return 0;
   if (!in->is16bit || !lines_fit(*handle, *in, *out, firstPlane, lastPlane)) return kBinarizationBadLine;
-  const int result = write_method(*handle, in->wordPlanes, out->bytePlanes, in->dataSize, out->dataSize,
-                                  firstPlane, lastPlane);
+  const int result = handle->method->write(handle->state, in->wordPlanes, out->bytePlanes, in->dataSize,
+                                           out->dataSize, firstPlane, lastPlane);
   handle->resetDone = false;
   return result < 0 ? result : 0;
 }

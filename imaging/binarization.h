@@ -1,9 +1,10 @@
 #pragma once
 // The halftoning stage: one method chosen by BINARIZATION_TYPE turns 16-bit ink
-// planes (0..0xFF00) into packed dot planes. Workers may halftone disjoint plane
+// planes (0..0xFF00) into packed dot planes; the methods are the rows of one table
+// (binarization.cpp), so a new method is one row and the file of its own. Workers may halftone disjoint plane
 // ranges of one object at once: every method keeps its state per plane.
 #include <atomic>
-#include <memory>
+#include <cstdint>
 
 #include "imaging/case_ql13v4.h"
 #include "imaging/dither.h"
@@ -21,27 +22,32 @@ enum : int {
 
 namespace pym {
 
-struct DitherCloser {
-  void operator()(VQDitherParam* p) const { CloseVQDitherParam(p); }
+// One halftoning method: its type and the four calls on its own state. open gives
+// nullptr when it fails; close gives 0 or the method's code.
+struct HalftoneMethod {
+  BINARIZATION_TYPE type;
+  void* (*open)(int width, bool isDouble, int planes, int layerCount, const LAYER_INFO* layers);
+  int (*write)(void* state, std::uint16_t** in, std::uint8_t** out, int width, int outWidth,
+               int firstPlane, int lastPlane);
+  void (*reset)(void* state);
+  int (*close)(void* state);
 };
-struct CorvaneCloser {
-  void operator()(ErrdiffCorvane* p) const { CloseErrdiff_Corvane(p); }
-};
-struct CaseCloser {
-  void operator()(CaseQL13v4* p) const { CloseCase_QL13v4(p); }
-};
-struct VariableCloser {
-  void operator()(ErrdiffVariable* p) const { CloseErrdiff_Variable(p); }
-};
+
+// The row of `type`, or nullptr for a type no method serves.
+const HalftoneMethod* halftone_method(BINARIZATION_TYPE type);
 
 }  // namespace pym
 
 struct VQBinarizationParam {
-  BINARIZATION_TYPE type = BINARIZATION_DITHER;
-  std::unique_ptr<VQDitherParam, pym::DitherCloser> dither;
-  std::unique_ptr<ErrdiffCorvane, pym::CorvaneCloser> corvane;
-  std::unique_ptr<CaseQL13v4, pym::CaseCloser> caseQL13v4;
-  std::unique_ptr<ErrdiffVariable, pym::VariableCloser> variable;
+  VQBinarizationParam() = default;
+  VQBinarizationParam(const VQBinarizationParam&) = delete;
+  VQBinarizationParam& operator=(const VQBinarizationParam&) = delete;
+  ~VQBinarizationParam() {
+    if (state) method->close(state);
+  }
+
+  const pym::HalftoneMethod* method = nullptr;
+  void* state = nullptr;  // the method's own, closed with it
   std::atomic<bool> resetDone{true};  // cleared by every halftoning call, from any worker
   bool anyLayerFlag = false;          // some layer prints colour
   bool anySecondPlane = false;        // some layer has a second white channel

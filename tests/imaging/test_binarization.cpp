@@ -119,7 +119,7 @@ TEST(Binarization, RestSplitsTheRangeAtTheWhitePlane) {
     ASSERT_EQ(split ? VQBinarization_Rest(b.handle, &in[0], &out[0], 0, 6)
                     : VQBinarization(b.handle, &in[0], &out[0], 0, 6),
               0);
-    const errdiff_f_st_tag& white = b.handle->corvane->plane(6);
+    const errdiff_f_st_tag& white = static_cast<ErrdiffCorvane*>(b.handle->state)->plane(6);
     // Zero pixels took the seeds in the order the line ran.
     const std::int32_t leftmost = white.cells[white.prev];
     EXPECT_EQ(leftmost, pym::INITERR[split ? 39 : 0] * 65536) << split;
