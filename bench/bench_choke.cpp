@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "imaging/CutWhiteOutline2.h"
+#include "imaging/white_choke.h"
 #include "photo_plane.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "imaging/img_process_param.h"
-#include "imaging/make_nline.h"
+#include "imaging/band_driver.h"
 
 namespace pym {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "imaging/line_ordering_data.h"
-#include "imaging/set_nline.h"
+#include "imaging/line_output.h"
 #include "imaging/task_group.h"
 
 struct _MAKE_NLINE_PARAM;

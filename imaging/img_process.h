@@ -1,7 +1,14 @@
 #pragma once
 // The imaging pipeline: one page of 600-dpi RGB(A) bands into a complete job file.
 // Open with the print and output records, feed bands in page order, end the page,
-// close. A failed band call marks the pipeline failed: the page is not ended and no
+// close. Each band passes the stages in this order:
+//   colour     RGB to ink planes through the colour tables (vq_color_match.h), with
+//              the white planes generated beside them
+//   choke      the white underbase pulled in from the colour's edges (white_choke.h)
+//   halftone   16-bit ink planes into dots, one method of a table (binarization.h)
+//   line out   each layer's planes as line and raster commands (line_output.h)
+// band_driver.h runs the first three over a band, band_stream.h the halftoning and
+// line output on workers; img_process_band.cpp holds the order itself. A failed band call marks the pipeline failed: the page is not ended and no
 // end of job is written, so the job file stays visibly incomplete.
 #include <stddef.h>
 #include <stdint.h>

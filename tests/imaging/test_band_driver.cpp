@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "imaging/layer_table.h"
-#include "imaging/make_nline.h"
+#include "imaging/band_driver.h"
 #include "imaging/vq_autosetting.h"
 #include "support/colour_fixtures.h"
 #include "support/option_builder.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "imaging/packbits.h"
-#include "imaging/set_nline.h"
+#include "imaging/line_output.h"
 #include "support/job_records.h"
 #include "platform/byte_order.h"
 #include "jobfile/send_cmd.h"

@@ -14,7 +14,7 @@
 #include "imaging/img_process.h"
 #include "imaging/img_process_param.h"
 #include "imaging/layer_table.h"
-#include "imaging/set_nline.h"
+#include "imaging/line_output.h"
 #include "imaging/trans_file.h"
 #include "imaging/vq_autosetting.h"
 #include "platform/byte_order.h"

@@ -1,4 +1,4 @@
-#include "imaging/CutWhiteOutline2.h"
+#include "imaging/white_choke.h"
 
 #include <algorithm>
 #include <cstring>

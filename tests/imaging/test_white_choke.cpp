@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "imaging/CutWhiteOutline2.h"
+#include "imaging/white_choke.h"
 #include "imaging/cut_flags.h"
 #include "imaging/ellipse_bitmap.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "imaging/CutWhiteOutline2.h"
+#include "imaging/white_choke.h"
 #include "imaging/line_ordering_data.h"
 #include "imaging/task_group.h"
 #include "jobfile/print_info.h"

@@ -1,4 +1,4 @@
-#include "imaging/make_nline.h"
+#include "imaging/band_driver.h"
 
 #include <algorithm>
 #include <utility>

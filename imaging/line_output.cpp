@@ -1,4 +1,4 @@
-#include "imaging/set_nline.h"
+#include "imaging/line_output.h"
 
 #include <zlib.h>
 
