@@ -3,13 +3,7 @@
 #include <algorithm>
 
 #include "api/api_codes.h"
-#include "imaging/img_process.h"
-#include "imaging/trans_file.h"
-#include "imaging/vq_autosetting.h"
-#include "imaging/vq_calibration.h"
-#include "imaging/vq_improve.h"
-#include "imaging/vq_lut.h"
-#include "imaging/vq_white_amount.h"
+#include "imaging/imaging_codes.h"
 #include "jobfile/jobfile_codes.h"
 
 namespace pym {

@@ -3,8 +3,7 @@
 // what went wrong. The filter writes them on its "ERROR: " lines; the applications
 // show them in their alerts. Each subsystem keeps every code it returns in one header:
 //   jobfile/jobfile_codes.h   option check (-1101...), command writer (-4xx), preview
-//   imaging/img_process.h     the pipeline, and the headers of its stages (trans_file.h,
-//                             vq_calibration.h, vq_lut.h, ...) for their own codes
+//   imaging/imaging_codes.h   the pipeline and each of its stages
 //   bidi/error.h              printer communication (1000...; other values are the printer's)
 //   api/api_codes.h           print handles, sink, senders, job tools, logs and status
 //   filter/filter_status.h    the raster filter's statuses (-997 to -999)

@@ -3,9 +3,9 @@
 // of its own block, so the code alone tells which function failed and in which step.
 #include <stdint.h>
 
+#include "api/api_codes.h"
 #include "api/extract_info.h"
 #include "platform/pym_export.h"
-#include "api/api_codes.h"
 
 // Maximum width in the low half, maximum height in the high half; 0 leaves a side free.
 typedef int64_t THUMBNAIL_SIZE;

@@ -1,7 +1,7 @@
 #pragma once
 // The printer log for outside applications: the raw download and its CSV files.
-#include "platform/pym_export.h"
 #include "api/api_codes.h"
+#include "platform/pym_export.h"
 
 // `from` and `to` are printer times (seconds since 2000-01-01 UTC); `to` 0 means no end.
 PYM_API int ZRGetLog(const char* printerName, const char* path);

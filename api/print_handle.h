@@ -9,9 +9,9 @@
 #include <stdbool.h>
 #endif
 
+#include "api/api_codes.h"
 #include "jobfile/pym6sp_option.h"
 #include "platform/pym_export.h"
-#include "api/api_codes.h"
 
 // Callers see only a pointer.
 typedef struct PRINTER_PARAM PRINTER_PARAM;

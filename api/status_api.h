@@ -3,8 +3,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "platform/pym_export.h"
 #include "api/api_codes.h"
+#include "platform/pym_export.h"
 
 // ZRControlPrinter's selector for the printer actions: "pym6", first character highest.
 #define ZR_SELECTOR_PYM6 0x70796D36u

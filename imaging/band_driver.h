@@ -17,17 +17,8 @@ struct VQColorMatchParam;
 struct VQ_RGB8toCMYK16Param;
 struct VQBinarizationParam;
 
-enum : int {
-  kMakeNLineCloseNull = -40,
-  kMakeNLineNull = -41,
-  kMakeNLineNoCmykInput = -44,
-  kMakeNLineRingAlloc = -46,
-  kMakeNLineRestFlagNull = -52,
-  kMakeNLineRestNull = -53,
-  kMakeNLineNoRest = -54,
-};
-
 #include <vector>
+#include "imaging/imaging_codes.h"
 
 struct _MAKE_NLINE_PARAM {
   VQColorMatchParam* colourMatch = nullptr;

@@ -10,15 +10,9 @@
 #include "imaging/dither.h"
 #include "imaging/errdiff_corvane.h"
 #include "imaging/errdiff_variable.h"
+#include "imaging/imaging_codes.h"
 #include "imaging/line_ordering_data.h"
 #include "jobfile/print_info.h"
-
-enum : int {
-  kBinarizationOpenFailed = -141,  // unknown type, bad plane count, or the method's open failed
-  kBinarizationBadLine = -142,     // the input has no 16-bit planes, or the lines do not fit
-  kBinarizationResetInvalid = -144,
-  kBinarizationCloseInvalid = -149,
-};
 
 namespace pym {
 

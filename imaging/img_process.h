@@ -13,18 +13,10 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "imaging/imaging_codes.h"
 #include "jobfile/print_info.h"
 #include "jobfile/send_data_proc.h"
 #include "platform/pym_export.h"
-
-enum {
-  VQIMG_CLOSE_NULL = -20,
-  VQIMG_BAND_NULL = -21,
-  VQIMG_END_PAGE_NULL = -23,
-  VQIMG_NO_WRITER = -25,  // the main writer or the first line output is missing
-  VQIMG_NO_MODE = -26,    // no row of the mode table serves the job (or it needs 5 streams)
-  VQIMG_BAND_FAILED = -27 // a band could not be imaged: no memory, or a thread did not start
-};
 
 #define VQIMG_INFO_VERSION 3
 // The band record that callers hand with each band: laid out like a bitmap information

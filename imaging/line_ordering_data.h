@@ -4,6 +4,7 @@
 // Plane order: K, Y, C, M, then the two special inks when present, then white.
 #include <cstddef>
 #include <cstdint>
+#include "imaging/imaging_codes.h"
 
 struct _LINE_ORDERING_DATA {
   int inkNum;    // planes of the line, white included
@@ -16,16 +17,6 @@ struct _LINE_ORDERING_DATA {
   std::uint16_t** wordPlanes;  // inkNum planes of 16-bit lines, else NULL
 };
 typedef _LINE_ORDERING_DATA LINE_ORDERING_DATA;
-
-// Result codes of the band buffers.
-enum : int {
-  kLineOrderingFreeNull = -221,
-  kLineOrderingCopySourceNull = -225,
-  kLineOrderingResetNull = -226,
-  kLineOrderingCopyMismatch = -228,
-  kLineOrderingRangeMismatch = -229,
-  kLineOrderingRangeSourceNull = -230,
-};
 
 // `count` lines with zero-filled planes and cleared flags; NULL (nothing leaked)
 // when an allocation fails or a size is negative.

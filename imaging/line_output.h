@@ -7,14 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "imaging/imaging_codes.h"
 #include "imaging/line_ordering_data.h"
 #include "jobfile/print_info.h"
 #include "platform/pym_export.h"
-
-enum : int {
-  kSetNLineCloseNull = -240,
-  kSetNLineNull = -241,
-};
 
 // 8 plane slots x 3 dot sizes (large, medium, small): slots 0-5 K, Y, C, M, S1, S2,
 // slot 6 white (both white channels), slot 7 never counted.

@@ -6,22 +6,8 @@
 // record (lead and trail of 255 pixels cut off, the rest raw or PackBits).
 #include <stdint.h>
 
+#include "imaging/imaging_codes.h"
 #include "platform/pym_export.h"
-
-enum {
-  VQTRANS_OPEN_FAILED = -851,      // the side file cannot be opened
-  VQTRANS_BAD_HEADER = -852,       // fewer than 16 header bytes, or not a side file
-  VQTRANS_BAD_RECORD = -855,       // a record that is neither a line number nor complete
-  VQTRANS_BAD_ROW_HEADER = -856,   // a line number not followed by a row record
-  VQTRANS_ROW_TOO_LONG = -857,     // row data longer than the pixels between lead and trail
-  VQTRANS_SHORT_ROW = -858,        // the file ends inside a row
-  VQTRANS_BAD_ROW_DATA = -859,     // PackBits data that does not decode to the row (or NULL record)
-  VQTRANS_WIDTH_MISMATCH = -860,   // band width differs from the file's line width
-  VQTRANS_NO_WRITER = -871,        // the pipeline's main writer failed to open
-  VQTRANS_MAKE_CLOSE_NULL = -874,
-  VQTRANS_MAKE_WIDTH = -875,       // band width differs from the maker's line width
-  VQTRANS_MAKE_NULL = -876
-};
 
 // The side-file header the print handle writes: byte 10 is 1, byte 11 the page size.
 #define VQTRANS_HEADER_SIZE 16

@@ -3,12 +3,8 @@
 // and reads its ink limit and black factor from the driver folder's .vqa file.
 #include <string>
 
+#include "imaging/imaging_codes.h"
 #include "jobfile/print_info.h"
-
-enum : int {
-  kAutoSettingFileBad = -521,
-  kAutoSettingOpenFailed = -522,
-};
 
 // Completes `info` in place when its auto-setting flag is set. A 600-dpi job is converted
 // as a job without special inks: its sub-mode in `print` becomes normal.

@@ -4,17 +4,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include "imaging/imaging_codes.h"
 
 struct VQCalibration12Param;  // opaque; owned by the colour-match object
-
-enum : int {
-  kCalibrationCloseBad = -100,
-  kCalibrationApplyBad = -101,
-  kCalibrationOpenFailed = -102,  // calibration or balance file cannot be opened
-  kCalibrationHeaderBad = -103,
-  kCalibrationCurveBad = -104,  // short curve, or a balance line missing or out of range
-  kCalibrationApplyWhiteBad = -106,
-};
 
 inline constexpr int kCurve4081 = 4081;
 

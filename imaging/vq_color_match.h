@@ -6,19 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "imaging/imaging_codes.h"
 #include "imaging/line_ordering_data.h"
 #include "imaging/vq_calibration.h"
 #include "imaging/vq_inklimit.h"
 #include "imaging/vq_trans_color.h"
 #include "imaging/vq_white_amount.h"
 #include "jobfile/print_info.h"
-
-enum : int {
-  kColorMatchCloseBad = -61,
-  kColorMatchPathBad = -65,
-  kColorMatchCmykBad = -66,
-  kColorMatchSetRgbBad = -69,
-};
 
 struct VQColorMatchParam {
   VQCalibration12Param* calibration = nullptr;

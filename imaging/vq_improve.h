@@ -2,17 +2,9 @@
 // Colour improvement: the tone curve of the contrast level (0..40), blended from the
 // five curves of the improvement file, on the 10-bit scale (0..1020).
 #include <cstdint>
+#include "imaging/imaging_codes.h"
 
 struct VQImproveColorParam;
-
-enum : int {
-  kImproveCloseBad = -500,
-  kImproveOpenFailed = -501,
-  kImproveHeaderBad = -502,
-  kImproveCurveBad = -503,  // short curve, or an entry above the 10-bit scale
-  kImproveApplyBad = -504,
-  kImproveGetBad = -506,
-};
 
 VQImproveColorParam* OpenVQImproveColorParam(const char* path, int level, int* err);
 int CloseVQImproveColorParam(VQImproveColorParam* handle);

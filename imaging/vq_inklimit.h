@@ -2,14 +2,9 @@
 // Total ink limit: the sum of a pixel's colour planes stays within a percentage of one
 // full plane; black is protected by its factor.
 #include <cstdint>
+#include "imaging/imaging_codes.h"
 
 struct VQINKLimitParam;
-
-enum : int {
-  kInkLimitCloseBad = -120,
-  kInkLimitApplyBad = -123,
-  kInkLimitArgumentBad = -124,
-};
 
 VQINKLimitParam* OpenVQINKLimitParam(int planes, int limitPercent, int* err, bool sixteenBit,
                                      float blackFactor);

@@ -5,22 +5,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include "imaging/imaging_codes.h"
 
 struct VQLutParam;  // opaque; the conversion object of colour matching owns one
-
-enum : int {
-  kLutCloseBad = -605,
-  kLutOpenFailed = -701,
-  kLutDataShort = -703,
-  kLutHeaderBad = -704,
-  kLutImproveBad = -708,
-  kLutChromaBad = -711,
-  kChromaOpenFailed = -712,
-  kChromaHeaderBad = -713,
-  kChromaCurveShort = -714,
-  kLutBrightnessBad = -716,
-  kLutConvertBad = -719,
-};
 
 // Table file of `channels` planes (K, Y, C, M, [S1, S2], [W]); its kind must be that of
 // `special` and `white`. Values above 4080 are clamped on loading. Returns -1 on failure.

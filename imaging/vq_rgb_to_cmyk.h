@@ -4,14 +4,10 @@
 // on through the colour-match object to calibrated 16-bit ink with white.
 #include <cstdint>
 
+#include "imaging/imaging_codes.h"
 #include "imaging/line_ordering_data.h"
 #include "imaging/vq_lut.h"
 #include "jobfile/print_info.h"
-
-enum : int {
-  kRgbToCmykCloseBad = -901,
-  kRgbToCmykConvertBad = -902,  // null or -1 handle, or a line the columns do not fit
-};
 
 struct VQ_RGB8toCMYK16Param {
   VQLutParam* table = nullptr;

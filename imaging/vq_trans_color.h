@@ -9,15 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "imaging/imaging_codes.h"
 #include "jobfile/print_info.h"
-
-enum : int {
-  kTransColorCloseBad = -542,
-  kTransColorSetRgbBad = -543,
-  kTransColorApplyBad = -544,  // VQTransColor and VQTransColor_White
-  kTransColorOnly255Bad = -545,
-  kTransColorSetTableBad = -547,
-};
 
 // Slots a handle opens with; VQSetTransColorSlots gives one to every worker.
 inline constexpr int kTransColorSlots = 4;

@@ -10,13 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "imaging/imaging_codes.h"
 #include "jobfile/print_info.h"
-
-enum : int {
-  kWhiteAmountCloseBad = -551,
-  kWhiteAmountApplyBad = -552,
-  kWhiteAmountOpenFailed = -553,  // no file for the level, unreadable, or keys not rising
-};
 
 namespace pym {
 

@@ -4,9 +4,9 @@
 // RGB PNG for the job file's preview command.
 #include <stdint.h>
 
+#include "jobfile/jobfile_codes.h"
 #include "jobfile/print_info.h"
 #include "platform/pym_export.h"
-#include "jobfile/jobfile_codes.h"
 
 // lineWidth: pixels of the band lines that will be fed. Never fails.
 PYM_API void* OpenVQMakePreViewParam(PRINT_INFO print, OUTPUT_INFO output, int lineWidth);

@@ -6,11 +6,11 @@
 // function's "none" code.
 #include <stdint.h>
 
+#include "jobfile/jobfile_codes.h"
 #include "jobfile/print_info.h"
 #include "jobfile/pym6sp_option.h"
 #include "jobfile/send_data_proc.h"
 #include "platform/pym_export.h"
-#include "jobfile/jobfile_codes.h"
 
 // Dot counts of the end of page: counts[3k .. 3k + 2] large, medium and small dots of
 // plane slot k (0 K, 1 Y, 2 C, 3 M, 4 S1, 5 S2, 6 white, 7 second white).
