@@ -20,6 +20,7 @@
 #include "jobfile/print_info.h"
 #include "imaging/band_header.h"
 #include "photo_plane.h"
+#include "support/option_builder.h"
 
 namespace {
 
@@ -45,20 +46,12 @@ int count_bytes(const std::uint8_t*, int length, void* user, std::int8_t, int, s
   return 0;
 }
 
+// The tests' default record without colour adjustments, a narrower choke and more white.
 PYM6SP_OPTION option_for(const Config& c) {
-  PYM6SP_OPTION o{};
-  o.copies = 1;
-  o.pageSize = static_cast<std::uint8_t>(c.pageSize);
-  o.ink = static_cast<std::uint8_t>(c.ink);
-  o.special = static_cast<std::uint8_t>(c.special);
-  o.resolution = static_cast<std::uint8_t>(c.resolution);
-  o.highlight = 5;
-  o.mask = 3;
-  o.volumeInk = 10;
-  o.choke = 2;
-  o.minWhite = 2;
-  o.reserved2 = -1;
-  return o;
+  return pymtest::make_option({{"pageSize", c.pageSize}, {"ink", c.ink}, {"special", c.special},
+                               {"resolution", c.resolution}, {"choke", 2}, {"minWhite", 2},
+                               {"transparentColor", 0}, {"saturation", 0}, {"brightness", 0},
+                               {"contrast", 0}, {"reserved1", 0}});
 }
 
 Result run_page(const Config& c, int workers) {
