@@ -30,9 +30,11 @@ std::map<std::string, std::set<std::string>> read_layers(const fs::path& table) 
   return layers;
 }
 
+// A use is a folder (with its subfolders) or one header.
 bool allowed(const std::set<std::string>& uses, const std::string& header) {
-  const std::string folder = header.substr(0, header.find('/'));
-  return uses.count(folder) || uses.count(header);
+  for (const auto& use : uses)
+    if (header == use || header.starts_with(use + "/")) return true;
+  return false;
 }
 
 TEST(Layers, NoSourceIncludesAHeaderOfAFolderAboveItsOwn) {
