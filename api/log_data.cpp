@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/byte_order.h"
+
 namespace pym::api {
 namespace {
 
@@ -111,12 +113,10 @@ const LogRecord* CLogData::readEdge() {
   record_ = LogRecord{};
   std::array<std::uint8_t, kLogHeaderSize> header{};
   if (readBytes(header.data(), header.size()) == 0) return nullptr;
-  record_.clock = static_cast<std::uint32_t>(header[0]) << 24 | static_cast<std::uint32_t>(header[1]) << 16 |
-                  static_cast<std::uint32_t>(header[2]) << 8 | header[3];
+  record_.clock = load_be32(header.data());
   record_.length = header[6];
   record_.flags = header[7];
-  record_.code = static_cast<std::uint32_t>(header[8]) << 24 | static_cast<std::uint32_t>(header[9]) << 16 |
-                 static_cast<std::uint32_t>(header[10]) << 8 | header[11];
+  record_.code = load_be32(header.data() + 8);
   const std::size_t words = (record_.length + kWord - 1) / kWord;
   if (words > 0 && readBytes(record_.payload.data(), words * kWord) != words * kWord) return nullptr;
   return &record_;
