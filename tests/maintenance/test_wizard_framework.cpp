@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <atomic>
 #include <thread>
@@ -156,6 +157,20 @@ TEST_F(SheetTest, CloseTerminates) {
   show(2);
   sheet->actionCloseButton();
   EXPECT_EQ(terminated, 1);
+}
+
+TEST_F(SheetTest, CloseWaitsForTheRunningOperation) {
+  auto pages = show(1);
+  std::atomic<bool> release{false};
+  std::vector<std::string> order;
+  sheet->submit([&release] {
+    while (!release) std::this_thread::yield();
+    return 0;
+  }, [&order](int) { order.push_back("done"); }, pages.get());
+  QTimer::singleShot(0, [&release] { release = true; });  // the window keeps turning meanwhile
+  sheet->actionCloseButton();
+  order.push_back(terminated == 1 ? "terminated" : "not terminated");
+  EXPECT_EQ(order, (std::vector<std::string>{"done", "terminated"}));
 }
 
 TEST_F(SheetTest, MaintenanceBackOnTheFirstStepReturnsToTheMainPageSet) {
