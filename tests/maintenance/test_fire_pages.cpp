@@ -213,4 +213,21 @@ TEST_F(FireProcedure, TheResultPageShowsItsOwnExamples) {
   EXPECT_EQ(buttons(), 3);
 }
 
+TEST_F(FireProcedure, AMissingPictureLeavesAnEmptyFrame) {
+  open(kPageFire, false, true);
+  toHeadPage();
+  next();
+  EXPECT_FALSE(outlet<QLabel>("image2")->pixmap().isNull());
+  back();
+  // The pictures are read when the head is chosen: from a folder without them now.
+  setenv("PYM6SP_RESOURCE_DIR", PYM_BINARY_DIR, 1);
+  next();
+  setenv("PYM6SP_RESOURCE_DIR", pymtest::kPatternFolder.c_str(), 1);
+  EXPECT_EQ(page(), 2);
+  auto* image = outlet<QLabel>("image2");
+  EXPECT_TRUE(image->pixmap().isNull());
+  EXPECT_EQ(image->frameShape(), QFrame::Box);
+  EXPECT_GE(image->minimumWidth(), 1);
+}
+
 }  // namespace
