@@ -55,7 +55,7 @@ QComboBox* OutletColumn::popup(const QString& name, const std::vector<std::strin
 
 RadioMatrix::RadioMatrix(OutletColumn& column, const QString& name, const std::vector<QString>& cells,
                          const std::vector<QString>& labels)
-    : group_(new QButtonGroup(column.widget())) {
+    : QObject(column.widget()), group_(new QButtonGroup(column.widget())) {
   group_->setObjectName(name);
   auto* grid = new QGridLayout();
   int row = 0;
@@ -76,7 +76,7 @@ RadioMatrix::RadioMatrix(OutletColumn& column, const QString& name, const std::v
 }
 
 RadioMatrix::RadioMatrix(OutletColumn& column, const QString& name, const std::vector<QString>& cells, bool)
-    : group_(new QButtonGroup(column.widget())) {
+    : QObject(column.widget()), group_(new QButtonGroup(column.widget())) {
   group_->setObjectName(name);
   auto* line = new QHBoxLayout();
   int index = 0;
@@ -117,7 +117,7 @@ void RadioMatrix::offer(int index, bool offered) {
 }
 
 ExamplePanel::ExamplePanel(QWidget* owner, const QString& name)
-    : dialog_(Named(new QDialog(owner), name)), column_(dialog_) {
+    : QObject(owner), dialog_(Named(new QDialog(owner), name)), column_(dialog_) {
   dialog_->setWindowModality(Qt::WindowModal);
 }
 

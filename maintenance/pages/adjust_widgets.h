@@ -32,8 +32,9 @@ class OutletColumn {
   QVBoxLayout* layout_;
 };
 
-// Cells of one choice, each with its index as id; none checked at first.
-class RadioMatrix {
+// Cells of one choice, each with its index as id; none checked at first. Owned by the
+// column's widget.
+class RadioMatrix : public QObject {
  public:
   // Cells one below the other, each with an optional done label beside it.
   RadioMatrix(OutletColumn& column, const QString& name, const std::vector<QString>& cells,
@@ -55,8 +56,9 @@ class RadioMatrix {
   std::vector<QLabel*> labels_;
 };
 
-// An example panel: window-modal over the procedure, closed by its close button.
-class ExamplePanel {
+// An example panel: window-modal over the procedure, closed by its close button. Owned by
+// `owner`.
+class ExamplePanel : public QObject {
  public:
   ExamplePanel(QWidget* owner, const QString& name);
   OutletColumn& column() { return column_; }
