@@ -61,6 +61,7 @@ RadioMatrix::RadioMatrix(OutletColumn& column, const QString& name, const std::v
   int row = 0;
   for (const QString& cell : cells) {
     auto* button = Named(new QRadioButton(column.widget()), cell);
+    button->setProperty("tag", row);
     group_->addButton(button, row);
     grid->addWidget(button, row, 0);
     cells_.push_back(button);
@@ -82,6 +83,7 @@ RadioMatrix::RadioMatrix(OutletColumn& column, const QString& name, const std::v
   int index = 0;
   for (const QString& cell : cells) {
     auto* button = Named(new QRadioButton(column.widget()), cell);
+    button->setProperty("tag", index);
     group_->addButton(button, index++);
     line->addWidget(button);
     cells_.push_back(button);

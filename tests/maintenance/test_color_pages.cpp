@@ -125,6 +125,23 @@ TEST_F(ColorProcedure, AFailingResetPrintsNothingAndKeepsThePage) {
   EXPECT_EQ(buttons(), 7);
 }
 
+TEST_F(ColorProcedure, APatternThatCannotBeSentKeepsThePage) {
+  open(kPageColor, false);
+  setenv("PYM6SP_RESOURCE_DIR", PYM_BINARY_DIR, 1);  // no patterns there
+  click("check0Finish");
+  next();
+  next();
+  next();
+  setenv("PYM6SP_RESOURCE_DIR", pymtest::kPatternFolder.c_str(), 1);
+  const QString alert = takeAlert();
+  EXPECT_TRUE(alert.startsWith("Error code : -10")) << alert.toStdString();
+  EXPECT_EQ(page(), 2);
+  EXPECT_EQ(rawJobsSinceMark(), 0u);
+  next();  // Next again, the pattern there now
+  EXPECT_EQ(page(), 3);
+  EXPECT_TRUE(patternArrived("ColorAdjustColor"));
+}
+
 struct HeadCase {
   const char* name;
   bool special;

@@ -213,6 +213,26 @@ TEST_F(FireProcedure, TheResultPageShowsItsOwnExamples) {
   EXPECT_EQ(buttons(), 3);
 }
 
+TEST_F(FireProcedure, ReadjustResetsTheValueAndBackReturnsToTheResult) {
+  open(kPageFire, false, true);
+  EXPECT_EQ(buttons(), 3);  // the preparation box first
+  toHeadPage();
+  next();
+  next();
+  next();
+  choose("popup4Number", 1);
+  next();
+  next();
+  click("radio6No");
+  click("button6Readjust");
+  EXPECT_EQ(page(), 4);
+  EXPECT_EQ(outlet<QComboBox>("popup4Number")->currentIndex(), 4);
+  back();
+  EXPECT_EQ(page(), 6);
+  EXPECT_EQ(buttons(), 3);
+  EXPECT_EQ(sheet_state::getFireDone(), 0);
+}
+
 TEST_F(FireProcedure, AMissingPictureLeavesAnEmptyFrame) {
   open(kPageFire, false, true);
   toHeadPage();

@@ -174,6 +174,36 @@ TEST_F(PosProcedure, DemoModeWalksBothHeadsToTheCompletionPage) {
   EXPECT_TRUE(requests().empty());
 }
 
+TEST_F(PosProcedure, WithoutSpecialInksTheColourHeadsComplete) {
+  open(kPagePos, false, true);
+  next();
+  EXPECT_FALSE(shown("radio7Special"));
+  EXPECT_EQ(text("label7Special"), key("IDS_DONE"));
+  EXPECT_EQ(text("label7Color"), key("IDS_NOT_DONE"));
+  next();
+  click("check1Reset");
+  next();
+  // Back from the reading page: memo again, reset box unticked.
+  back();
+  EXPECT_FALSE(outlet<QAbstractButton>("check1Reset")->isChecked());
+  EXPECT_EQ(text("label1Memo"), key("IDS_POS2_6_COLOR"));
+  next();
+  next();
+  choose("popup3X", 0);
+  next();
+  next();
+  click("radio5No");
+  click("button5Readjust");
+  EXPECT_EQ(page(), 4);
+  EXPECT_EQ(outlet<QComboBox>("popup3X")->currentIndex(), 6);
+  back();
+  EXPECT_EQ(page(), 6);
+  click("radio5Yes");
+  next();
+  EXPECT_EQ(page(), 7);
+  EXPECT_EQ(sheet_state::getPosDone(), 1);
+}
+
 TEST_F(PosProcedure, TheResultExamplesShowTheBackgroundsPictures) {
   open(kPagePos, false, true);
   click("radio0Paper");

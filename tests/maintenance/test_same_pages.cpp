@@ -128,6 +128,26 @@ TEST_F(SameProcedure, CompletionMasksOfBothModels) {
   }
 }
 
+TEST_F(SameProcedure, ReadjustAndReturn) {
+  open(kPageSame, false, true);
+  EXPECT_EQ(buttons(), 3);  // the preparation box first
+  toHeadPage();
+  toValuePage("radio1White", false);
+  choose("popup4Number", 0);
+  next();
+  next();
+  click("radio6No");
+  click("button6Readjust");
+  EXPECT_EQ(outlet<QComboBox>("popup4Number")->currentIndex(), 8);
+  next();
+  next();
+  click("radio6No");
+  click("button6Return");
+  EXPECT_EQ(page(), 1);
+  EXPECT_EQ(sheet_state::getSameDone(), 0);
+  EXPECT_TRUE(outlet<QAbstractButton>("radio1Color")->isChecked());
+}
+
 TEST_F(SameProcedure, BackMovesAndExamples) {
   open(kPageSame, true, true);
   sheet_state::setSameDone(1);
