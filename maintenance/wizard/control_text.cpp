@@ -41,7 +41,7 @@ void SetControlLocalizedText3(QWidget* control, const char* key1, const char* ke
   Apply(control, LocalizedText(key1, key2, key3));
 }
 
-QString ResourcePath(const QString& name) {
+static QString ResourcePath(const QString& name) {
   const QByteArray setting = qgetenv(pym::kResourceDirSetting);
   const QString folder = setting.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Resources")
                                            : QString::fromLocal8Bit(setting);

@@ -16,7 +16,6 @@ void SetControlLocalizedText3(QWidget* control, const char* key1, const char* ke
 // The picture `name` ("Pos1.png") of the resource folder beside the program, or of the
 // folder PYM6SP_RESOURCE_DIR names; a missing one leaves the view empty and is logged.
 void SetImageViewResource(QLabel* imageView, const QString& name);
-QString ResourcePath(const QString& name);
 
 // The texts joined as SetControlLocalizedText2/3 join them, for callers that need the text.
 QString LocalizedText(const char* key1, const char* key2 = nullptr, const char* key3 = nullptr);
