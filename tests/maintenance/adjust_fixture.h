@@ -150,6 +150,14 @@ class AdjustProcedure : public WithQtApp, public ::testing::Test {
     settle();
     return code;
   }
+  // For an operation that takes as long as the printer's silence: the alert once it comes.
+  QString waitForAlert(std::chrono::seconds limit = std::chrono::seconds(30)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (delegate->window()->findChild<QMessageBox*>(QStringLiteral("alert")) == nullptr &&
+           std::chrono::steady_clock::now() < deadline)
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    return takeAlert();
+  }
   void closeAlerts() {
     while (!takeAlert().isEmpty()) {
     }

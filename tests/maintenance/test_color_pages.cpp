@@ -142,6 +142,22 @@ TEST_F(ColorProcedure, APatternThatCannotBeSentKeepsThePage) {
   EXPECT_TRUE(patternArrived("ColorAdjustColor"));
 }
 
+TEST_F(ColorProcedure, AnUnansweringPrinterEndsInItsAlertWithTheButtonsOffMeanwhile) {
+  open(kPageColor, false);
+  toValuePage(0);
+  sim_->set_job_fault(pym::simulator::JobFault::Silence);
+  QTest::mouseClick(outlet<QAbstractButton>("btnNext"), Qt::LeftButton);
+  pymtest::settle();
+  // While the printer is silent.
+  for (const char* button : {"btnClose", "btnBack", "btnNext"})
+    EXPECT_FALSE(outlet<QAbstractButton>(button)->isEnabled()) << button;
+  const QString alert = waitForAlert();
+  sim_->set_job_fault(pym::simulator::JobFault::None);
+  EXPECT_EQ(alert, "Error code : 1005");
+  EXPECT_EQ(page(), 4);
+  EXPECT_EQ(buttons(), 7);
+}
+
 struct HeadCase {
   const char* name;
   bool special;
