@@ -1,6 +1,11 @@
 #include "maintenance/procedures.h"
 
 #include "maintenance/MainPages.h"
+#include "maintenance/pages/ColorPages.h"
+#include "maintenance/pages/FeedPages.h"
+#include "maintenance/pages/FirePages.h"
+#include "maintenance/pages/PosPages.h"
+#include "maintenance/pages/SamePages.h"
 #include "maintenance/wizard/EmptyPages.h"
 #include "maintenance/wizard/wizard_codes.h"
 
@@ -22,11 +27,11 @@ PageSetTable procedureTable() {
   return PageSetTable{
       {kPageMain, PageSetRow{[](std::uint8_t) { return std::make_shared<MainPages>(); }, true}},
       {kPageVRate, Fresh<EmptyPages>()},
-      {kPageColor, Fresh<EmptyPages>()},
-      {kPageFire, Fresh<EmptyPages>()},
-      {kPageSame, Fresh<EmptyPages>()},
-      {kPageFeed, Fresh<EmptyPages>()},
-      {kPagePos, Fresh<EmptyPages>()},
+      {kPageColor, Fresh<ColorPages>()},
+      {kPageFire, Fresh<FirePages>()},
+      {kPageSame, Fresh<SamePages>()},
+      {kPageFeed, Fresh<FeedPages>()},
+      {kPagePos, Fresh<PosPages>()},
       {kPageTime, Fresh<EmptyPages>()},
       {kPageCirc, Fresh<EmptyPages>()},
       {kPageHumid, Fresh<EmptyPages>()},
