@@ -262,6 +262,7 @@ std::vector<Bytes> PrinterSimulator::JobReplies(const ZrBidi::Pym4Job& request) 
       const auto found = replies_.find(command.id);
       if (found == replies_.end() || found->second.silent) continue;
       commands.push_back({found->second.replyId, found->second.payload});
+      for (const Bytes& more : found->second.more) commands.push_back({found->second.replyId, more});
     }
   }
   const std::uint32_t id = request.start.jobId;

@@ -13,6 +13,7 @@ struct CommandReply {
   std::uint16_t replyId = 0;
   Bytes payload;
   bool silent = false;  // the printer sends nothing for this request
+  std::vector<Bytes> more{};  // further reply commands of the same id (a log in pieces)
 };
 
 using ReplyTable = std::map<std::uint16_t, CommandReply>;
