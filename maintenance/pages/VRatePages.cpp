@@ -57,7 +57,7 @@ VRatePages::VRatePages(QWidget* parent) : NSWizardPages(parent) {
   head.layout->addWidget(popup2VRate_);
   head.layout->addStretch(1);
   addStep(head.widget);
-  connect(popup2VRate_, &QComboBox::activated, this, [this] { adjustWizardButton(); });
+  connect(popup2VRate_, &QComboBox::currentIndexChanged, this, [this] { adjustWizardButton(); });
 
   PageStep done(this);
   texts_.push_back({done.label("label3Step"), "IDS_STEP3"});

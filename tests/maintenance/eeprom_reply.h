@@ -1,5 +1,6 @@
 #pragma once
 // The printer's answer to loading an EEPROM block, as the simulator is told to give it.
+#include <algorithm>
 #include <cstdint>
 
 #include "tools/printer_simulator/reply_table.h"
@@ -16,10 +17,10 @@ inline void PutBe32(pym::simulator::Bytes& bytes, std::size_t offset, std::uint3
 
 // The load reply of a block: header, data, and the sum of the data's big-endian words.
 inline pym::simulator::Bytes EepromReply(std::uint32_t blockId, const pym::simulator::Bytes& data) {
-  pym::simulator::Bytes reply(20, 0);
+  pym::simulator::Bytes reply(20 + data.size(), 0);
   PutBe32(reply, 8, blockId);
   PutBe32(reply, 16, static_cast<std::uint32_t>(data.size()));
-  reply.insert(reply.end(), data.begin(), data.end());
+  std::copy(data.begin(), data.end(), reply.begin() + 20);
   std::uint32_t sum = 0;
   for (std::size_t i = 0; i < data.size(); i += 4) {
     std::uint32_t word = 0;

@@ -65,7 +65,15 @@ class ProcedureApp : public SimulatorFirst, public MaintenanceApp {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
+    for (const QChar c : text) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClick(edit, static_cast<char>(c.unicode()));
+        continue;
+      }
+      // Keys beyond ASCII (full-width, superscripts) carry their text alone.
+      QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     settle();
   }
   // The user's typing replaced by a paste: one textEdited for the whole text.
