@@ -20,6 +20,7 @@ QLabel* PageStep::label(const char* name, bool wrap) {
 QLineEdit* PageStep::field(const char* name, bool readOnly) {
   auto* field = Named(new QLineEdit(widget), name);
   field->setReadOnly(readOnly);
+  if (readOnly) field->setFocusPolicy(Qt::NoFocus);  // shown, never typed into
   layout->addWidget(field);
   return field;
 }

@@ -2,6 +2,7 @@
 // its end on the virtual printer, with Next alone, and no alert on the way.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProgressBar>
 
 #include "maintenance/pages/CircPages.h"
@@ -63,6 +64,17 @@ TEST_F(Demo, TheLogProgressEndsAtItsMaximum) {
   EXPECT_TRUE(QFileInfo::exists(app.pagesAs<LogPages>()->logPath()));
   EXPECT_TRUE(app.pagesAs<LogPages>()->logPath().endsWith(QLatin1String(".log")));
   EXPECT_TRUE(QFileInfo(app.pagesAs<LogPages>()->logPath()).fileName().startsWith(QLatin1String("PYM6E_xxxx0000_")));
+}
+
+TEST_F(Demo, ScreenshotOfTheHumidifierWeek) {
+  app.open("radioHumid");
+  app.next();
+  ASSERT_EQ(app.step(), 1);
+  const QImage shot = app.delegate->window()->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  const QString folder = QStringLiteral(PYM_BINARY_DIR "/screenshots");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  EXPECT_TRUE(shot.save(folder + QStringLiteral("/MaintenanceTool-humidifier.png")));
 }
 
 }  // namespace
