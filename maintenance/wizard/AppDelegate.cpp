@@ -70,7 +70,9 @@ void AppDelegate::buildWindow() {
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
-  sheet_ = std::make_unique<NSWizardSheet>(view_, [this](int value) { wizardCallback(value); }, options_.wizard);
+  auto callback = [this](int value) { wizardCallback(value); };
+  sheet_ = options_.makeSheet ? options_.makeSheet(view_, callback, options_.wizard)
+                              : std::make_unique<NSWizardSheet>(view_, callback, options_.wizard);
   connect(sheet_.get(), &NSWizardSheet::busyChanged, busyIndicator_, &QWidget::setVisible);
   for (const auto& [code, row] : table_)
     if (row.keep) kept_[code] = row.create(0);

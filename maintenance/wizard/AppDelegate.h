@@ -3,7 +3,6 @@
 // reaction to the page sets' callback: a mask enables buttons, a page-set code shows the
 // page set that the application's table creates for it.
 #include <QObject>
-#include <QPointer>
 #include <QSize>
 #include <cstdint>
 #include <functional>
@@ -36,11 +35,16 @@ enum class ButtonStyle {
   FinishReplacesNext,  // Finish shown in Next's place when bit 8 is set (firmware updater)
 };
 
+// Makes the application's sheet (the firmware updater's has operations of its own).
+using SheetFactory =
+    std::function<std::unique_ptr<NSWizardSheet>(QWidget* view, std::function<void(int)> callback, WizardOptions)>;
+
 struct AppOptions {
   QString windowTitleKey;
   QSize windowSize{660, 700};
   ButtonStyle buttons = ButtonStyle::Each;
   WizardOptions wizard;
+  SheetFactory makeSheet;  // none: a plain NSWizardSheet
 };
 
 class AppDelegate : public QObject {

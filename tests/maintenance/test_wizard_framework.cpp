@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <atomic>
 #include <thread>
@@ -156,6 +157,20 @@ TEST_F(SheetTest, CloseTerminates) {
   show(2);
   sheet->actionCloseButton();
   EXPECT_EQ(terminated, 1);
+}
+
+TEST_F(SheetTest, CloseWaitsForTheRunningOperation) {
+  auto pages = show(1);
+  std::atomic<bool> release{false};
+  std::vector<std::string> order;
+  sheet->submit([&release] {
+    while (!release) std::this_thread::yield();
+    return 0;
+  }, [&order](int) { order.push_back("done"); }, pages.get());
+  QTimer::singleShot(0, [&release] { release = true; });  // the window keeps turning meanwhile
+  sheet->actionCloseButton();
+  order.push_back(terminated == 1 ? "terminated" : "not terminated");
+  EXPECT_EQ(order, (std::vector<std::string>{"done", "terminated"}));
 }
 
 TEST_F(SheetTest, MaintenanceBackOnTheFirstStepReturnsToTheMainPageSet) {
@@ -352,8 +367,15 @@ TEST(FirmwareButtons, FinishTakesNextsPlace) {
     ++made;
     return std::make_shared<RecordingPages>(3, false);
   }};
+  struct FirmwareSheet : NSWizardSheet {
+    using NSWizardSheet::NSWizardSheet;
+  };
   AppOptions options;
   options.buttons = ButtonStyle::FinishReplacesNext;
+  options.wizard.errorKey = [](int code) { return code == -231 ? "IDS_ERR_SUPPORT" : "IDS_ERR_COMMUNICATION"; };
+  options.makeSheet = [](QWidget* view, std::function<void(int)> callback, WizardOptions wizard) {
+    return std::make_unique<FirmwareSheet>(view, std::move(callback), std::move(wizard));
+  };
   AppDelegate delegate(table, options);
   delegate.applicationDidFinishLaunching();
   delegate.window()->show();
@@ -369,6 +391,13 @@ TEST(FirmwareButtons, FinishTakesNextsPlace) {
   delegate.wizardCallback(kPageMain);
   delegate.wizardCallback(kPageMain);
   EXPECT_EQ(made, 3);  // no kept page set: a new one each time
+
+  EXPECT_NE(dynamic_cast<FirmwareSheet*>(delegate.sheet()), nullptr);
+  delegate.sheet()->showAlert(-231);
+  auto* alert = delegate.window()->findChild<QMessageBox*>("alert");
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->text(), "IDS_ERR_SUPPORT");
+  alert->close();
 }
 
 }  // namespace
