@@ -15,10 +15,16 @@ bool allOf(const QString& text, bool colon) {
   });
 }
 
-// Digits only, as an integer; a run too long for an int still keeps its last digits.
-long long digitsValue(const QString& digits) {
+constexpr long long kDigitsCap = 1'000'000'000LL;
+
+// The integer of a run of digits. Wrapped: only its last digits are kept (all that hours
+// and minutes of a plain number depend on); else a run too long stays too large.
+long long digitsValue(const QString& digits, bool wrapped) {
   long long value = 0;
-  for (const QChar c : digits) value = (value * 10 + (c.unicode() - '0')) % 1'000'000'000LL;
+  for (const QChar c : digits) {
+    value = value * 10 + (c.unicode() - '0');
+    if (value >= kDigitsCap) value = wrapped ? value % kDigitsCap : kDigitsCap;
+  }
   return value;
 }
 
@@ -28,13 +34,13 @@ int getTimeFromString(const QString& text) {
   long long hours = 0;
   long long minutes = 0;
   if (allOf(text, false)) {
-    const long long value = digitsValue(text);
+    const long long value = digitsValue(text, true);
     hours = (value / 100) % 100;
     minutes = value % 100;
   } else if (allOf(text, true)) {
     const QStringList parts = text.split(QLatin1Char(':'));
-    hours = digitsValue(parts.value(0));
-    minutes = digitsValue(parts.value(1));
+    hours = digitsValue(parts.value(0), false);
+    minutes = digitsValue(parts.value(1), false);
   } else {
     return kNoTime;
   }

@@ -41,6 +41,8 @@ TEST(TimeEntry, TextsToTimeValues) {
   EXPECT_EQ(getStringFromTime(905), "09:05");
   // A very long run of digits keeps its last ones instead of overflowing.
   EXPECT_EQ(getTimeFromString(QStringLiteral("99999999999999990930")), 930);
+  EXPECT_EQ(getTimeFromString(QStringLiteral("10000000000:00")), -222);
+  EXPECT_EQ(getTimeFromString(QStringLiteral("00000000000009:5")), 905);
 }
 
 std::array<DaySlot, 7> Week(std::initializer_list<DaySlot> first) {
