@@ -58,9 +58,22 @@ TEST_F(Demo, TheLogProgressEndsAtItsMaximum) {
   pymtest::TempDir dir;
   app.open("radioLog");
   app.field("text1File")->setText(QString::fromStdString(dir.path().string()));
+  // While the pieces come the bar moves, the window answers and every button is off.
+  auto* bar = app.outlet<QProgressBar>("progress2Log");
+  int moves = 0;
+  bool buttonOn = false;
+  QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+    if (value <= bar->minimum() || value >= bar->maximum()) return;
+    ++moves;
+    for (const char* name : {"btnClose", "btnBack", "btnNext", "btnFinish"})
+      buttonOn = buttonOn || app.outlet<QAbstractButton>(name)->isEnabled();
+  });
   app.next();
+  EXPECT_GT(moves, 0);
+  EXPECT_FALSE(buttonOn);
   ASSERT_EQ(app.step(), 1);
-  EXPECT_EQ(app.outlet<QProgressBar>("progress2Log")->value(), kLogProgressMax);
+  EXPECT_EQ(bar->value(), kLogProgressMax);
+  EXPECT_EQ(app.buttons(), (std::vector<bool>{true, true, true, false}));
   EXPECT_TRUE(QFileInfo::exists(app.pagesAs<LogPages>()->logPath()));
   EXPECT_TRUE(app.pagesAs<LogPages>()->logPath().endsWith(QLatin1String(".log")));
   EXPECT_TRUE(QFileInfo(app.pagesAs<LogPages>()->logPath()).fileName().startsWith(QLatin1String("PYM6E_xxxx0000_")));

@@ -85,6 +85,12 @@ TEST_F(Humidifier, AWeekAndItsLevel) {
   app.type("text2Stop1", "ab12");
   EXPECT_EQ(app.text("text2Stop1"), "");
   EXPECT_FALSE(app.takeAlert().shown);
+  // Shorter times are normalised when their editing ends.
+  app.type("text2Stop1", "7");
+  EXPECT_EQ(app.text("text2Stop1"), "7");
+  QTest::keyClick(app.field("text2Stop1"), Qt::Key_Return);
+  EXPECT_EQ(app.text("text2Stop1"), "00:07");
+  app.type("text2Stop1", "");
 
   // A checked day without its stop.
   const std::size_t schedulesBefore = app.requests(catalogue::UpdateHumidifySchedule.requestId).size();
