@@ -172,9 +172,9 @@ Stop HumidPages::stopPage(int step) {
       auto level = std::make_shared<std::uint8_t>(0);
       const std::uint32_t now = secondsNow();
       return later(
-          [now, start, stop, level, days = count](const SheetOperations& device) {
+          [now, start, stop, level, dayCount = count](const SheetOperations& device) {
             int code = device.setLocalTime(now);
-            if (code == 0) code = device.setHumidifySchedule(days, *start, *stop);
+            if (code == 0) code = device.setHumidifySchedule(dayCount, *start, *stop);
             if (code == 0) device.getHumidifyExtension(*level);
             return code;
           },
@@ -233,10 +233,10 @@ bool HumidPages::isCheckedAnyDays() const {
   return false;
 }
 
-void HumidPages::setTimeTable(int days, const std::array<int, 7>& start, const std::array<int, 7>& stop) {
-  count = days;
+void HumidPages::setTimeTable(int shownDays, const std::array<int, 7>& start, const std::array<int, 7>& stop) {
+  count = shownDays;
   const auto shown = [](int value) { return value == kNoScheduleTime ? QString() : getStringFromTime(value); };
-  for (int i = 0; i < std::min(days, 7); ++i) {
+  for (int i = 0; i < std::min(shownDays, 7); ++i) {
     const bool none = start[i] == kNoScheduleTime && stop[i] == kNoScheduleTime;
     AryCheck[i]->setChecked(!none);
     AryStart[i]->setText(none ? QString() : shown(start[i]));
