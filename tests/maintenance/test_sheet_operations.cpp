@@ -11,6 +11,7 @@
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/zrbidi.h"
 #include "device_fixture.h"
+#include "eeprom_reply.h"
 #include "maintenance/wizard/ZrBidiWrap.h"
 #include "maintenance/wizard/sheet_operations.h"
 #include "support/temp_dir.h"
