@@ -7,22 +7,6 @@
         <source>Maintenance Tool</source>
         <translation>Maintenance Tool</translation>
     </message>
-    <message id="IDS_BTN_CLOSE">
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message id="IDS_BTN_BACK">
-        <source>&lt; Back</source>
-        <translation>&lt; Back</translation>
-    </message>
-    <message id="IDS_BTN_NEXT">
-        <source>Next &gt;</source>
-        <translation>Next &gt;</translation>
-    </message>
-    <message id="IDS_BTN_FINISH">
-        <source>Finish</source>
-        <translation>Finish</translation>
-    </message>
     <message id="IDS_MAIN_1">
         <source>Connect the printer to this computer and turn it on.</source>
         <translation>Connect the printer to this computer and turn it on.</translation>
