@@ -39,3 +39,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
   GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)
+
+# pym_install_private_program(<target>): the program goes into the private folder
+# lib/pym6sp/bin, beside what it finds from its own path (Resources/, ../Useful/), and a
+# link in bin/ puts it on the path (the program's own path follows the link).
+set(PYM_PRIVATE_DIR ${CMAKE_INSTALL_LIBDIR}/pym6sp)
+function(pym_install_private_program target)
+  install(TARGETS ${target} DESTINATION ${PYM_PRIVATE_DIR}/bin)
+  install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(CREATE_LINK ../${PYM_PRIVATE_DIR}/bin/${target}
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${target}\" SYMBOLIC)")
+endfunction()

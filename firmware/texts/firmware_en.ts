@@ -7,22 +7,6 @@
         <source>Firmware Updater</source>
         <translation>Firmware Updater</translation>
     </message>
-    <message id="IDS_BTN_CLOSE">
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message id="IDS_BTN_BACK">
-        <source>&lt; Back</source>
-        <translation>&lt; Back</translation>
-    </message>
-    <message id="IDS_BTN_NEXT">
-        <source>Next &gt;</source>
-        <translation>Next &gt;</translation>
-    </message>
-    <message id="IDS_BTN_FINISH">
-        <source>Finish</source>
-        <translation>Finish</translation>
-    </message>
     <message id="IDS_FSEL_1">
         <source>Choose the firmware file (.qwf) to send to the printer.</source>
         <translation>Choose the firmware file (.qwf) to send to the printer.</translation>

@@ -1,5 +1,6 @@
 #include "maintenance/wizard/AppDelegate.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,6 +17,10 @@ namespace pym::wizard {
 
 AppDelegate::AppDelegate(PageSetTable table, AppOptions options)
     : table_(std::move(table)), options_(std::move(options)) {
+  // The window's own texts come with the library, whichever application shows it.
+  static const bool texts = QCoreApplication::instance() != nullptr &&
+                            pym::qt::install_texts(*QCoreApplication::instance(), QStringLiteral("wizard"));
+  (void)texts;
   buildWindow();
 }
 

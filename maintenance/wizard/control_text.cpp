@@ -1,6 +1,7 @@
 #include "maintenance/wizard/control_text.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "api/send_prn.h"
 #include "platform/qt/texts.h"
 
 namespace pym::wizard {
@@ -39,10 +41,19 @@ void SetControlLocalizedText3(QWidget* control, const char* key1, const char* ke
   Apply(control, LocalizedText(key1, key2, key3));
 }
 
+static QString ResourcePath(const QString& name) {
+  const QByteArray setting = qgetenv(pym::kResourceDirSetting);
+  const QString folder = setting.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Resources")
+                                           : QString::fromLocal8Bit(setting);
+  return folder + QLatin1Char('/') + name;
+}
+
 void SetImageViewResource(QLabel* imageView, const QString& name) {
   if (imageView == nullptr) return;
-  QPixmap image(QStringLiteral(":/images/%1.png").arg(name));
-  if (image.isNull()) image.load(QStringLiteral(":/images/%1").arg(name));
+  // A name that would leave the folder is as missing as an absent file.
+  QPixmap image;
+  if (!name.contains(QLatin1Char('/'))) image.load(ResourcePath(name));
+  if (image.isNull()) qWarning("picture %s is missing from the resource folder", qUtf8Printable(name));
   imageView->setPixmap(image);
 }
 

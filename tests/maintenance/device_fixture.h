@@ -9,6 +9,7 @@
 #include "maintenance/wizard/sheet_state.h"
 #include "platform/print_queues.h"
 #include "tools/printer_simulator/printer_simulator.h"
+#include "eeprom_reply.h"
 
 namespace pymtest {
 

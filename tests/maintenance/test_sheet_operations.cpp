@@ -11,6 +11,7 @@
 #include "bidi/commands/command_catalogue.h"
 #include "bidi/zrbidi.h"
 #include "device_fixture.h"
+#include "eeprom_reply.h"
 #include "maintenance/wizard/ZrBidiWrap.h"
 #include "maintenance/wizard/sheet_operations.h"
 #include "support/temp_dir.h"
@@ -22,29 +23,10 @@ using pym::simulator::CommandReply;
 
 namespace {
 
-constexpr std::uint16_t kLoadEepromRequest = 0x1C;
-constexpr std::uint16_t kLoadEepromReply = 0x07;
-
-void PutBe32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
-  if (bytes.size() < offset + 4) bytes.resize(offset + 4);
-  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-}
-
-// The load reply of a block: header, data, and the sum of the data's big-endian words.
-Bytes EepromReply(std::uint32_t blockId, const Bytes& data) {
-  Bytes reply(20, 0);
-  PutBe32(reply, 8, blockId);
-  PutBe32(reply, 16, static_cast<std::uint32_t>(data.size()));
-  reply.insert(reply.end(), data.begin(), data.end());
-  std::uint32_t sum = 0;
-  for (std::size_t i = 0; i < data.size(); i += 4) {
-    std::uint32_t word = 0;
-    for (std::size_t j = 0; j < 4; ++j) word = (word << 8) | (i + j < data.size() ? data[i + j] : 0);
-    sum += word;
-  }
-  PutBe32(reply, reply.size(), sum);
-  return reply;
-}
+using pymtest::EepromReply;
+using pymtest::kLoadEepromReply;
+using pymtest::kLoadEepromRequest;
+using pymtest::PutBe32;
 
 class Operations : public ::testing::Test {
  protected:
