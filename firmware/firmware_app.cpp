@@ -1,5 +1,6 @@
 #include "firmware/firmware_app.h"
 
+#include "firmware/FirmwareSheet.h"
 #include "firmware/MainPages.h"
 #include "firmware/firm_errors.h"
 #include "maintenance/wizard/wizard_codes.h"
@@ -15,6 +16,9 @@ wizard::AppOptions appOptions() {
   options.windowTitleKey = QStringLiteral("IDS_APP_TITLE");
   options.buttons = wizard::ButtonStyle::FinishReplacesNext;
   options.wizard.errorKey = &error_key;
+  options.makeSheet = [](QWidget* view, std::function<void(int)> callback, wizard::WizardOptions wizard) {
+    return std::make_unique<FirmwareSheet>(view, std::move(callback), std::move(wizard));
+  };
   return options;
 }
 

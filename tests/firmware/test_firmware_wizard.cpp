@@ -169,6 +169,7 @@ class FirmwareWizard : public pymtest::WithQtApp, public ::testing::Test {
 };
 
 TEST_F(FirmwareWizard, UpdatesTheNewerComponentsAndSucceedsAfterTheRestart) {
+  EXPECT_NE(dynamic_cast<pym::firmware::FirmwareSheet*>(delegate_->sheet()), nullptr);
   EXPECT_TRUE(button("btnNext")->isEnabled());
   toPrinterStep();
   EXPECT_EQ(outlet<QLabel>("label2A")->text(), pym::qt::text("IDS_FIRST_1").arg("1").arg("02").arg("0003"));
