@@ -152,11 +152,11 @@ int main(int argc, char** argv) {
   for (const Config& config : kConfigs) {
     const PYM6SP_OPTION option = option_for(config);
     const dd::TableSpec table = dd::table_for_job(PYM6SP_OptionToOutputInfo(1, option), PYM6SP_OptionToPrintInfo(option));
-    const dd::TableSpec* spec = &table;
+    const dd::TableSpec* described = &table;
     // Garment: white, as the chart is printed on it.
     const chart::Shown shown = chart::print_and_show(option, patches, 0xFFFFFF, (folder / "chart.ovk6").string());
-    const dd::DisplayGamut gamut(dd::display_setup(*spec), toLab);
-    const double limit = dd::table_inks(*spec).inkLimit;
+    const dd::DisplayGamut gamut(dd::display_setup(*described), toLab);
+    const double limit = dd::table_inks(*described).inkLimit;
     std::vector<double> inside, outside, hueMoved;
     for (std::size_t i = 0; i < gridCount; ++i) {
       const auto& s = shown.patches[i];
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
           hueMoved.push_back(dd::hue_difference(dd::hue_degrees(targets[i]), dd::hue_degrees(got)));
       }
     }
-    std::printf("%s (%s, shown %d x %d)\n", config.label, spec->name.c_str(), shown.width, shown.height);
+    std::printf("%s (%s, shown %d x %d)\n", config.label, described->name.c_str(), shown.width, shown.height);
     print_stats("in gamut", stats(inside));
     print_stats("out of gamut", stats(outside));
     const Stats hue = stats(hueMoved);

@@ -77,7 +77,7 @@ class ColourAccuracy : public ::testing::TestWithParam<Job> {
 TEST_P(ColourAccuracy, PreviewComesCloseToThePicture) {
   const Job& job = GetParam();
   const PYM6SP_OPTION option = option_for(job);
-  const dd::TableSpec spec = dd::table_for_job(PYM6SP_OptionToOutputInfo(1, option), PYM6SP_OptionToPrintInfo(option));
+  const dd::TableSpec described = dd::table_for_job(PYM6SP_OptionToOutputInfo(1, option), PYM6SP_OptionToPrintInfo(option));
 
   std::vector<chart::Rgb> patches;
   for (int r = 0; r < 5; ++r)
@@ -97,12 +97,12 @@ TEST_P(ColourAccuracy, PreviewComesCloseToThePicture) {
   std::vector<dd::Lab> seen;
   for (const auto& s : shown.patches) seen.push_back(toLab(s[0], s[1], s[2]));
 
-  const dd::DisplayGamut gamut(dd::display_setup(spec), toLab);
+  const dd::DisplayGamut gamut(dd::display_setup(described), toLab);
   double sum = 0;
   int inside = 0;
   for (std::size_t i = 0; i < grid; ++i) {
     const dd::Lab target = toLab(patches[i].r, patches[i].g, patches[i].b);
-    if (gamut.nearest(target, dd::table_inks(spec).inkLimit).error > 1.0) continue;
+    if (gamut.nearest(target, dd::table_inks(described).inkLimit).error > 1.0) continue;
     sum += dd::delta_e2000(target, seen[i]);
     ++inside;
   }

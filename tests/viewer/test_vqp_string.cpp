@@ -33,8 +33,8 @@ class VqpStringTest : public ::testing::Test {
     EXPECT_GE(job->loadData(), 0);
     return job;
   }
-  std::unique_ptr<VqpString> built(const pymtest::JobSpec& spec) {
-    const auto path = dir.write("built" + std::to_string(++count) + ".ovk6", pymtest::build_job(spec));
+  std::unique_ptr<VqpString> built(const pymtest::JobSpec& recipe) {
+    const auto path = dir.write("built" + std::to_string(++count) + ".ovk6", pymtest::build_job(recipe));
     auto job = std::make_unique<VqpString>(path.string());
     EXPECT_GE(job->loadData(), 0);
     return job;
@@ -90,9 +90,9 @@ TEST_F(VqpStringTest, PrintTimeShowsOnlyTheDecimalsItHas) {
     const char* shown;
   };
   for (const Case& c : {Case{10, "2.5"}, Case{12, "3"}, Case{11, "2.75"}}) {
-    pymtest::JobSpec spec = white_job_spec();
-    spec.ds[14] = static_cast<std::uint8_t>(c.base);
-    auto job = built(spec);
+    pymtest::JobSpec recipe = white_job_spec();
+    recipe.ds[14] = static_cast<std::uint8_t>(c.base);
+    auto job = built(recipe);
     EXPECT_EQ(job->PrintTime(), text("IDS_EDIT_TIME") + c.shown) << c.base;
   }
 }
@@ -102,10 +102,10 @@ TEST_F(VqpStringTest, DateIsDayMonthYearWhateverTheLocale) {
   const QLocale previous;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   std::setlocale(LC_ALL, "en_US.UTF-8");
-  pymtest::JobSpec spec = white_job_spec();
+  pymtest::JobSpec recipe = white_job_spec();
   const std::uint32_t stamp = 1594903936;  // 2020-07-16 12:52:16 UTC
-  for (int i = 0; i < 4; ++i) spec.ds[2 + i] = static_cast<std::uint8_t>(stamp >> (8 * i));
-  auto job = built(spec);
+  for (int i = 0; i < 4; ++i) recipe.ds[2 + i] = static_cast<std::uint8_t>(stamp >> (8 * i));
+  auto job = built(recipe);
   EXPECT_EQ(job->Date(), "16/07/2020 12:52");
   std::setlocale(LC_ALL, "C");
   QLocale::setDefault(previous);
@@ -172,8 +172,8 @@ TEST(TextFormats, TranslatedIntegerFormatsReadOnlyTheirNumber) {
 }
 
 TEST_F(VqpStringTest, AJobWithoutPlatenHeightShowsItUnspecified) {
-  pymtest::JobSpec spec = white_job_spec();
-  auto plain = built(spec);
+  pymtest::JobSpec recipe = white_job_spec();
+  auto plain = built(recipe);
   EXPECT_EQ(plain->PlatenHeight(), text("IDS_EDIT_UNSPECIFY"));
 }
 
