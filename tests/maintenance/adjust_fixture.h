@@ -49,7 +49,9 @@ class AdjustProcedure : public WithQtApp, public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     sim_ = new pym::simulator::PrinterSimulator();
-    cupsd_ = new PrivateCupsd({{kAdjustQueue, kAdjustModel, false, {}, "socket://" + sim_->address()}});
+    // The raw port goes in the queue's address: the standard one may be taken on this machine.
+    const std::string uri = "socket://" + sim_->address() + ":" + std::to_string(sim_->raw_jobs().port());
+    cupsd_ = new PrivateCupsd({{kAdjustQueue, kAdjustModel, false, {}, uri}});
     setenv("PYM6SP_RESOURCE_DIR", kPatternFolder.c_str(), 1);
   }
   static void TearDownTestSuite() {
@@ -60,8 +62,6 @@ class AdjustProcedure : public WithQtApp, public ::testing::Test {
 
   void SetUp() override {
     if (!cupsd_->available()) GTEST_SKIP() << cupsd_->skip_reason();
-    // The print system's socket back end knows only the standard port.
-    if (sim_->raw_jobs().port() != 9100) GTEST_SKIP() << "port 9100 is taken on " << sim_->address();
     static const bool texts = pym::qt::install_texts(qtApp(), QStringLiteral("maintenance"));
     (void)texts;
     pym::wizard::sheet_state::resetForTesting();

@@ -36,7 +36,9 @@ class CheckPatterns : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     sim_ = new pym::simulator::PrinterSimulator();
-    cupsd_ = new pymtest::PrivateCupsd({{kQueue, kModel, false, {}, "socket://" + sim_->address()}});
+    // The raw port goes in the queue's address: the standard one may be taken on this machine.
+    const std::string uri = "socket://" + sim_->address() + ":" + std::to_string(sim_->raw_jobs().port());
+    cupsd_ = new pymtest::PrivateCupsd({{kQueue, kModel, false, {}, uri}});
     resources_ = new pymtest::TempDir();
     for (const char* name : {"ColorAdjustWhite", "ColorAdjustSpecial", "FireSpecial1", "SetPosSpecial2", "SameColor",
                              "PlatenFeeding1", "PlatenFeeding2"})
@@ -51,8 +53,6 @@ class CheckPatterns : public ::testing::Test {
   }
   void SetUp() override {
     if (!cupsd_->available()) GTEST_SKIP() << cupsd_->skip_reason();
-    // The socket back end knows only the standard port.
-    if (sim_->raw_jobs().port() != 9100) GTEST_SKIP() << "port 9100 is taken on " << sim_->address();
     sheet_state::resetForTesting();
     sheet_state::setPrinter(std::string(kQueue));
   }
