@@ -12,9 +12,10 @@ QString addressString(std::uint32_t value) {
 
 bool addressUInt(const QString& text, std::uint32_t& value) {
   value = 0;
-  // A text that is not plain ASCII is no address; Latin-1 would turn it into one.
+  // A text that is not plain ASCII is no address; Latin-1 would turn it into one. inet_aton
+  // stops at white space and takes what precedes it, so "10.0.0.1 x" would pass as an address.
   for (const QChar c : text)
-    if (c.unicode() == 0 || c.unicode() > 0x7F) return false;
+    if (c.unicode() == 0 || c.unicode() > 0x7F || c.isSpace()) return false;
   in_addr address{};
   if (inet_aton(text.toLatin1().constData(), &address) == 0) return false;
   value = ntohl(address.s_addr);

@@ -155,6 +155,7 @@ TEST(Addresses, DottedFormsOfInetAton) {
       {"192.168.0.1", true, 0xC0A80001}, {"10.1", true, 0x0A000001},     {"255.255.255.0", true, 0xFFFFFF00},
       {"0x7f.1", true, 0x7F000001},      {"192.168.0.300", false, 0},    {"", false, 0},
       {"abc", false, 0},                 {"1.2.3.4.5", false, 0},        {"１.2.3.4", false, 0},
+      {"10.0.0.1 x", false, 0},          {" 10.0.0.1", false, 0},        {"10.0.0.1\n", false, 0},
   };
   for (const Case& c : cases) {
     std::uint32_t value = 77;
