@@ -1,5 +1,6 @@
 #include "viewer/cache_watcher.h"
 
+#include <dirent.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ bool CacheWatcher::start(const std::string& folder) {
   if (::inotify_add_watch(fd.get(), folder.c_str(), IN_ATTRIB | IN_ONLYDIR) < 0)
     return false;
   inotify_ = std::move(fd);
+  folder_ = folder;
   notifier_ = new QSocketNotifier(inotify_.get(), QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] { readEvents(); });
   return true;
@@ -34,6 +36,7 @@ void CacheWatcher::stop() {
   gather_.stop();
   pending_.clear();
   seen_.clear();
+  overflowed_ = false;
 }
 
 void CacheWatcher::readEvents() {
@@ -44,19 +47,36 @@ void CacheWatcher::readEvents() {
     for (ssize_t at = 0; at < got;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      // Events were dropped: any file of the folder may have finished meanwhile.
+      if (event->mask & IN_Q_OVERFLOW) overflowed_ = true;
       if (event->len == 0 || (event->mask & IN_ISDIR) || !(event->mask & IN_ATTRIB)) continue;
       const std::string name(event->name, ::strnlen(event->name, event->len));
       if (seen_.insert(name).second) pending_.push_back(name);
     }
   }
-  if (!pending_.empty() && !gather_.isActive()) gather_.start();
+  if ((overflowed_ || !pending_.empty()) && !gather_.isActive()) gather_.start();
 }
 
 void CacheWatcher::deliver() {
+  if (overflowed_) {
+    overflowed_ = false;
+    for (std::string& name : folderNames())
+      if (seen_.insert(name).second) pending_.push_back(std::move(name));
+  }
   std::vector<std::string> names;
   names.swap(pending_);
   seen_.clear();
   if (!names.empty() && handler_) handler_(names);
+}
+
+std::vector<std::string> CacheWatcher::folderNames() const {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder_.c_str());
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir))
+    if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
+  ::closedir(dir);
+  return names;
 }
 
 }  // namespace pym::viewer

@@ -1,6 +1,7 @@
 #pragma once
 // Watches one folder for changes of file permissions (inotify, on the main loop) and hands
-// over the names changed within each 0.2-second window, each name once.
+// over the names changed within each 0.2-second window, each name once. When the kernel's
+// queue overflowed, every name of the folder is handed over instead.
 #include <QObject>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -28,6 +29,7 @@ class CacheWatcher : public QObject {
  private:
   void readEvents();
   void deliver();
+  std::vector<std::string> folderNames() const;
 
   Handler handler_;
   UniqueFd inotify_;
@@ -35,6 +37,8 @@ class CacheWatcher : public QObject {
   QTimer gather_;
   std::vector<std::string> pending_;
   std::set<std::string> seen_;
+  std::string folder_;
+  bool overflowed_ = false;
 };
 
 }  // namespace pym::viewer

@@ -148,4 +148,18 @@ TEST_F(CacheFolderTest, ANameUsedAgainRightAfterItsDocumentClosedOpensAgain) {
   EXPECT_NE(document_of(job), nullptr);
 }
 
+TEST_F(CacheFolderTest, AJobFinishedWhileTheKernelDroppedEventsStillOpens) {
+  long queued = 0;
+  std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> queued;
+  if (queued <= 0 || queued > (1 << 20)) GTEST_SKIP() << "inotify's queue length is unknown or too long to fill";
+  launch();
+  const fs::path a = put("a", 0600, "");
+  const fs::path b = put("b", 0600, "");
+  // Alternating names are not merged into one event, so the queue fills before the loop reads it.
+  for (long i = 0; i <= queued; ++i) ::chmod((i % 2 ? a : b).c_str(), 0600 | (i % 2 ? 0 : 04));
+  const fs::path job = put("1767225601.ovk6", 0777);
+  ASSERT_TRUE(wait_documents(1));
+  EXPECT_NE(document_of(job), nullptr);
+}
+
 }  // namespace
