@@ -55,7 +55,8 @@ static bool inside(std::uint64_t offset, std::uint64_t length, std::size_t size)
 bool check_file(const std::string& path, std::vector<std::uint8_t>& contents) {
   if (path.empty()) return false;
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+  // Only a regular file: a FIFO or a device would be read for ever on the window's thread.
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   if (!read_whole(path, contents) || contents.size() < kMinimumSize) return false;
   const std::span<const std::uint8_t> data(contents);
 

@@ -1,5 +1,7 @@
 // The firmware file's check, checksum and versions, and the folding and lists of the
 // printer's versions, on synthetic files.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -100,10 +102,15 @@ TEST_F(FirmwareCheck, AnAbsentComponentMayPointAnywhere) {
   EXPECT_TRUE(check(bytes));
 }
 
-TEST_F(FirmwareCheck, RefusesNoPathAFolderAndNothing) {
+TEST_F(FirmwareCheck, RefusesNoPathAFolderAFifoADeviceAndNothing) {
   EXPECT_FALSE(check_file("", contents_));
   EXPECT_FALSE(check_file(folder_.path().string(), contents_));
   EXPECT_FALSE(check_file((folder_ / "missing.qwf").string(), contents_));
+  // Neither is read: a FIFO without a writer would block, /dev/zero never ends.
+  const std::filesystem::path fifo = folder_ / "pipe.qwf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(check_file(fifo.string(), contents_));
+  EXPECT_FALSE(check_file("/dev/zero", contents_));
 }
 
 TEST(FirmwareVersions, FileVersionsComeInSlotOrder) {
