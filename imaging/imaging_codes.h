@@ -9,7 +9,7 @@ enum {
   VQIMG_END_PAGE_NULL = -23,
   VQIMG_NO_WRITER = -25,  // the main writer or the first line output is missing
   VQIMG_NO_MODE = -26,    // no row of the mode table serves the job (or it needs 5 streams)
-  VQIMG_BAND_FAILED = -27 // a band could not be imaged: no memory, or a thread did not start
+  VQIMG_BAND_FAILED = -27 // the pipeline could not go on: no memory, or a thread did not start
 };
 
 // The calls of imaging/band_driver.h

@@ -157,23 +157,7 @@ int end_job(VQImgProcessParam& p) {
   return VQSendLastNULL(p.writers[0], total);
 }
 
-}  // namespace
-
-extern "C" {
-
-int VQEndPage(void* handle, int8_t whiteChannels) {
-  auto* p = static_cast<VQImgProcessParam*>(handle);
-  if (!pym::is_usable_handle(p)) return VQIMG_END_PAGE_NULL;
-  if (p->bandError) return 0;
-  const int r = end_page(*p, whiteChannels);
-  if (r < 0) p->bandError = 1;  // a half-ended page gets no end of job either
-  return r;
-}
-
-int CloseVQImgProcessParam(void* handle) {
-  auto* raw = static_cast<VQImgProcessParam*>(handle);
-  if (!pym::is_usable_handle(raw)) return VQIMG_CLOSE_NULL;
-  std::unique_ptr<VQImgProcessParam> p(raw);
+int close_handle(std::unique_ptr<VQImgProcessParam> p) {
   int result = 0;
   const auto keep = [&result](int r) {
     if (r < 0) result = r;
@@ -196,6 +180,35 @@ int CloseVQImgProcessParam(void* handle) {
   if (p->preview) keep(CloseVQMakePreViewParam(p->preview));
   if (p->sideReader) keep(CloseVQApplyTransFileParam(p->sideReader));
   return result;
+}
+
+}  // namespace
+
+extern "C" {
+
+int VQEndPage(void* handle, int8_t whiteChannels) {
+  auto* p = static_cast<VQImgProcessParam*>(handle);
+  if (!pym::is_usable_handle(p)) return VQIMG_END_PAGE_NULL;
+  if (p->bandError) return 0;
+  int r = VQIMG_BAND_FAILED;
+  try {
+    r = end_page(*p, whiteChannels);
+  } catch (...) {
+    // No exception leaves the C interface; the page is lost.
+  }
+  if (r < 0) p->bandError = 1;  // a half-ended page gets no end of job either
+  return r;
+}
+
+int CloseVQImgProcessParam(void* handle) {
+  auto* raw = static_cast<VQImgProcessParam*>(handle);
+  if (!pym::is_usable_handle(raw)) return VQIMG_CLOSE_NULL;
+  try {
+    return close_handle(std::unique_ptr<VQImgProcessParam>(raw));
+  } catch (...) {
+    // No exception leaves the C interface; what was not closed is freed with the handle.
+    return VQIMG_BAND_FAILED;
+  }
 }
 
 }  // extern "C"

@@ -146,15 +146,10 @@ void set_pipeline_thread_starter(void* pipeline, ThreadStarter start) {
 
 }  // namespace pym
 
-extern "C" {
+namespace {
 
-int GetInfoVersion(void) { return VQIMG_INFO_VERSION; }
-
-void* OpenVQImgProcessParam(int width, void* sinkUser, SENDDATA_PROC send, int* error,
-                            PRINT_INFO print, OUTPUT_INFO output) {
-  int localError = 0;
-  int& err = error ? *error : localError;
-  err = 0;
+void* open_handle(int width, void* sinkUser, SENDDATA_PROC send, int& err, PRINT_INFO print,
+                  OUTPUT_INFO output) {
   auto p = std::make_unique<VQImgProcessParam>();
   p->width = width;
   p->print = print;
@@ -167,6 +162,26 @@ void* OpenVQImgProcessParam(int width, void* sinkUser, SENDDATA_PROC send, int* 
     return pym::failed_handle<void>();
   }
   return p.release();
+}
+
+}  // namespace
+
+extern "C" {
+
+int GetInfoVersion(void) { return VQIMG_INFO_VERSION; }
+
+void* OpenVQImgProcessParam(int width, void* sinkUser, SENDDATA_PROC send, int* error,
+                            PRINT_INFO print, OUTPUT_INFO output) {
+  int localError = 0;
+  int& err = error ? *error : localError;
+  err = 0;
+  try {
+    return open_handle(width, sinkUser, send, err, print, output);
+  } catch (...) {
+    // No exception leaves the C interface: no memory, or a thread did not start.
+    err = VQIMG_BAND_FAILED;
+    return pym::failed_handle<void>();
+  }
 }
 
 }  // extern "C"

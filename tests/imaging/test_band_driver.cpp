@@ -95,7 +95,9 @@ TEST(BandDriver, PagesShorterThanTheRadiusGiveOnlyTheirOwnLines) {
     Driver d({{"ink", PYM6SP_INK_WHITE_COLOR}, {"choke", 3}});
     auto in = marked(d, 3);
     auto out = d.lines16(3);
-    if (lines > 0) ASSERT_EQ(VQMake_N_BlockData_Cut(d.record, in.get(), out.get(), lines), 0);
+    if (lines > 0) {
+      ASSERT_EQ(VQMake_N_BlockData_Cut(d.record, in.get(), out.get(), lines), 0);
+    }
     EXPECT_EQ(rest_lines(d.record), lines) << lines;
   }
 }
