@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "api/csv_field.h"
 #include "api/local_time_text.h"
 #include "api/log_data.h"
 
@@ -68,7 +69,7 @@ std::string print_row(const TPRINT& print, const TJOB& job) {
   const double colour = colour_ink(job);
   const double white = white_ink(job);
   std::string row = printer_clock(print.end);
-  row += ",\"" + std::string(job.name.data()) + '"';
+  row += "," + csv_quoted(job.name.data());
   row += format(",%02u:%02u:%02u", duration / 3600, duration / 60 % 60, duration % 60);
   row += format(",%d,%d,%d", print.purgeColour, print.purgeWhite, print.purgeSpecial);
   row += format(",%f,%f,%f", colour, white, colour + white);
@@ -104,7 +105,7 @@ std::optional<std::string> operation_text(const TEVENT& event, const CLogData& l
     case 2: return format("Error,%08X", event.p1);
     case 3: return format("Warning,%08X", event.p1);
     case log_code::kPrintStart:
-      if (const TJOB* job = log.findJob(event.p1, event.p2)) return "Print,\"" + std::string(job->name.data()) + '"';
+      if (const TJOB* job = log.findJob(event.p1, event.p2)) return "Print," + csv_quoted(job->name.data());
       return "Test Print,-";
     case log_code::kPowerOn: return "Power ON,-";
     case log_code::kPowerOff: return "Power OFF,-";

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "api/csv_field.h"
 #include "api/local_time_text.h"
 #include "api/status_items.h"
 
@@ -25,16 +26,6 @@ OutputFile open_output(const char* path, const char* mode) {
   return OutputFile(std::fopen(path, mode));
 }
 
-// A quoted field: quotes inside are doubled, so commas, quotes and line ends of a
-// printer's text stay inside their cell.
-std::string quoted(std::string_view text) {
-  std::string field = "\"";
-  for (const char c : text) {
-    if (c == '"') field += '"';
-    field += c;
-  }
-  return field + '"';
-}
 
 std::uint32_t be_value(const std::uint8_t* bytes, std::uint32_t size) {
   std::uint32_t value = 0;
@@ -75,7 +66,7 @@ std::string element_text(const _TITEM_& item, const std::uint8_t* element) {
     case STATUS_FORMAT_TEXT: {
       const auto* end = static_cast<const std::uint8_t*>(std::memchr(element, 0, item.size));
       const std::size_t length = end ? static_cast<std::size_t>(end - element) : item.size;
-      return quoted(std::string_view(reinterpret_cast<const char*>(element), length));
+      return csv_quoted(std::string_view(reinterpret_cast<const char*>(element), length));
     }
     case STATUS_FORMAT_REMAINING: {
       if (item.size != 2) return "-";
@@ -94,7 +85,7 @@ bool item_fits(const _TITEM_& item, std::size_t length) {
 }
 
 std::string row_text(const _TITEM_& item, const std::uint8_t* block, bool fits) {
-  std::string row = quoted(item.name);
+  std::string row = csv_quoted(item.name);
   for (std::uint32_t k = 0; k < item.count; ++k) {
     row += ',';
     row += fits ? element_text(item, block + item.offset + static_cast<std::size_t>(k) * item.size) : "-";

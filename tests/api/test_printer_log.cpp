@@ -164,17 +164,17 @@ TEST_F(PrinterLog, ThreeFilesOfTheWholeLog) {
   ASSERT_EQ(ZRPickLog(raw.c_str(), prints.c_str(), operations.c_str(), maintenance.c_str(), 0, 0), 0);
   EXPECT_EQ(pymtest::read_file(prints),
             std::string(kPrintHeader) +
-                "01/01/2000 10:18:45,\"shirt \"A\"\",01:02:05,1,1,1,1.660000,2.500000,4.160000,PYM-611,16x18,"
+                "01/01/2000 10:18:45,\"shirt \"\"A\"\"\",01:02:05,1,1,1,1.660000,2.500000,4.160000,PYM-611,16x18,"
                 "Color+White,-,1200,4,3,ON,ON,7,0x123456,5,ON,10,6,11,12,2,Natural,ON,ON,OFF,ON,25,40,"
                 "15/11/2023 07:13:20\n");
   EXPECT_EQ(pymtest::read_file(operations),
             "#clock,status,parameter\n"
             "01/01/2000 09:01:40,Power ON,-\n"
-            "01/01/2000 09:16:40,Print,\"shirt \"A\"\"\n"
+            "01/01/2000 09:16:40,Print,\"shirt \"\"A\"\"\"\n"
             "01/01/2000 10:18:45,Idle,End\n"
             "01/01/2000 10:40:00,Test Print,-\n"
             "01/01/2000 10:41:40,Idle,End\n"
-            "01/01/2000 10:56:40,Print,\"shirt \"A\"\"\n"
+            "01/01/2000 10:56:40,Print,\"shirt \"\"A\"\"\"\n"
             "01/01/2000 10:58:20,Idle,Stop\n"
             "01/01/2000 11:13:20,Error,13000000\n"
             "01/01/2000 11:15:00,Warning,ABCD0000\n");
