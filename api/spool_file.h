@@ -1,7 +1,8 @@
 #pragma once
 // The temporary image file's writer side of the mode handshake: a record is appended
-// only while the file's mode is 0222, and the mode is 0444 again once the record is
-// written and flushed, so a reader that sees 0444 sees whole records.
+// only while the file's mode is SPOOL_MODE_WRITING (0200, the owner's alone), and the
+// mode is 0444 again once the record is written and flushed, so a reader that sees 0444
+// sees whole records.
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -13,7 +14,7 @@ namespace pym::spool {
 // Marks the (empty) file ready for the reader.
 bool mark_ready(std::FILE* file);
 // Appends one band. Null pixels are written as blank lines (white RGB, transparent
-// RGBA). False on a short write; the mode then stays 0222.
+// RGBA). False on a short write; the mode then stays SPOOL_MODE_WRITING.
 bool append_band(std::FILE* file, const SPOOL_BAND_HEADER& header, const std::uint8_t* pixels);
 // Appends the 32 zero bytes that end the file.
 bool append_end(std::FILE* file);
