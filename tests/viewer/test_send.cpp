@@ -1,12 +1,6 @@
 // Sending a document's job: the queues its extension allows, the chooser, the alerts of
 // no, too many and failed sends, and one real send through a print system of the test's
-// own to a printer port on loopback.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+// own to the printer simulator's raw job port.
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
@@ -15,9 +9,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include "api/online_test_seam.h"
 #include "platform/print_queues.h"
@@ -26,6 +20,7 @@
 #include "support/job_records.h"
 #include "support/private_cupsd.h"
 #include "support/temp_dir.h"
+#include "tools/printer_simulator/printer_simulator.h"
 #include "viewer/alerts.h"
 #include "viewer/document.h"
 #include "viewer/send_queue.h"
@@ -173,56 +168,6 @@ TEST_F(SendTest, AMovedFileSendsNothing) {
   EXPECT_TRUE(alerts.messages().isEmpty());
 }
 
-// A printer's raw port on loopback: keeps what one connection sends.
-class RawPort {
- public:
-  RawPort() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&address), size);
-    ::listen(fd_, 4);
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { receive(); });
-  }
-  ~RawPort() {
-    thread_.join();
-    ::close(fd_);
-  }
-  int port() const { return port_; }
-  // The bytes of the first job, once the connection has ended (20 seconds at most).
-  std::string job() {
-    thread_.join();
-    thread_ = std::thread([] {});
-    return bytes_;
-  }
-
- private:
-  void receive() {
-    pollfd ready{fd_, POLLIN, 0};
-    if (::poll(&ready, 1, 20000) != 1) return;
-    const int connection = ::accept(fd_, nullptr, nullptr);
-    if (connection < 0) return;
-    char buffer[65536];
-    for (;;) {
-      pollfd more{connection, POLLIN, 0};
-      if (::poll(&more, 1, 20000) != 1) break;
-      const ssize_t got = ::read(connection, buffer, sizeof buffer);
-      if (got <= 0) break;
-      bytes_.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(connection);
-  }
-
-  int fd_ = -1;
-  int port_ = 0;
-  std::thread thread_;
-  std::string bytes_;
-};
-
 std::vector<std::uint16_t> codes_of(const std::string& job) {
   std::vector<std::uint16_t> codes =
       pymtest::record_codes(pymtest::split_job(std::vector<std::uint8_t>(job.begin(), job.end())));
@@ -232,10 +177,10 @@ std::vector<std::uint16_t> codes_of(const std::string& job) {
 
 TEST(SendThroughPrintSystem, OneQueueGetsTheJobWithItsRecordsUnderItsOwnName) {
   app();
-  RawPort printer;
-  pymtest::PrivateCupsd cupsd({{"Shop", kOrgr, false, {}, "socket://127.0.0.1:" + std::to_string(printer.port())}});
+  pym::simulator::PrinterSimulator printer;
+  const std::string uri = "socket://" + printer.address() + ":" + std::to_string(printer.raw_jobs().port());
+  pymtest::PrivateCupsd cupsd({{"Shop", kOrgr, false, {}, uri}});
   if (!cupsd.available()) GTEST_SKIP() << cupsd.skip_reason();
-  pym::api::ScopedOnlineTest online([](std::string_view, std::string_view) { return true; });
   pym::viewer::ScopedAlertCapture alerts;
   pymtest::TempDir dir;
   // A name in decomposed form ("e" and a combining accent): no other form names this file.
@@ -251,8 +196,9 @@ TEST(SendThroughPrintSystem, OneQueueGetsTheJobWithItsRecordsUnderItsOwnName) {
   EXPECT_FALSE(send->isEnabled());
   ASSERT_TRUE(wait_for([&] { return send->isEnabled(); }, 30000));
   EXPECT_TRUE(alerts.messages().isEmpty()) << alerts.messages().join("; ").toStdString();
-  const std::string received = printer.job();
-  ASSERT_FALSE(received.empty());
+  const auto jobs = printer.raw_jobs().wait_for_jobs(1, std::chrono::seconds(20));
+  ASSERT_EQ(jobs.size(), 1u);
+  const std::string received(jobs[0].begin(), jobs[0].end());
   EXPECT_NE(received.find(name), std::string::npos);
   // The job as it was, with the file name and environment records behind the job name.
   std::vector<std::uint16_t> wanted = codes_of(job);
