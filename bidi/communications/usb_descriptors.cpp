@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/byte_order.h"
+
 namespace ZrBidi::mac {
 namespace {
 
@@ -74,7 +76,7 @@ usb::Status GetStringDescriptor(usb::DeviceHandle& device, std::uint8_t index, c
 
 std::string DeviceIdText(std::span<const std::uint8_t> reply) {
   if (reply.size() < 2) return {};
-  const std::size_t length = static_cast<std::size_t>(reply[0]) << 8 | reply[1];
+  const std::size_t length = pym::load_be16(reply, 0);
   if (length < 2) return {};
   const std::size_t end = std::min({length, std::size_t{255}, reply.size()});
   return std::string(reply.begin() + 2, reply.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(end, 2)));

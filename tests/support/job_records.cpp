@@ -29,7 +29,7 @@ std::vector<JobRecord> split_job(const std::vector<std::uint8_t>& b) {
     } else if (b[i] == 0x23) {
       if (i + 8 > b.size() || b[i + 1] != 0x23) throw std::runtime_error("bad command header");
       r.kind = JobRecord::Command;
-      r.code = static_cast<std::uint16_t>((b[i + 2] << 8) | b[i + 3]);
+      r.code = pym::load_be16(b, i + 2);
       const std::size_t length = be32(b, i + 4);
       r.size = (8 + length + 3) / 4 * 4;
       if (i + r.size > b.size()) throw std::runtime_error("short command");

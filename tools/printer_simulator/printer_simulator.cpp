@@ -107,6 +107,7 @@ Bytes frame_head(std::uint16_t identifier, std::uint32_t length) {
 
 constexpr std::uint32_t kFloodLength = 0xFFFFFFFF;
 
+using pym::load_be16;
 using pym::load_be32;
 
 Bytes envelope(const Bytes& job) { return ZrBidi::SerializeAsPym4NetworkBidi(job); }
@@ -404,7 +405,7 @@ void PrinterSimulator::HandleJobConnection(int fd) {
 void PrinterSimulator::HandleControlConnection(int fd) {
   std::array<std::uint8_t, 8> header{};
   if (!ReadExactly(fd, header.data(), header.size()) || header[0] != '@' || header[1] != '@') return;
-  const auto identifier = static_cast<std::uint16_t>(header[2] << 8 | header[3]);
+  const std::uint16_t identifier = load_be16(header.data() + 2);
   const std::uint32_t length = load_be32(header.data() + 4);
   if (length > kMaxRequestSize) return;
   Bytes payload(length);
