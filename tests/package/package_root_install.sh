@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# package_root_install.sh <out> <cups filter folder> <ppd folder> [C flags]: unpacks the package
+# package_root_install.sh <out> <cups filter folder> <ppd folder> [C flags] [apps ON|OFF]: unpacks the package
 # into a throw-away root and checks what a system gets from it: the filter where the
 # scheduler runs filters, the PPD where its driver list looks and that passes
 # cupstestppd there, the library with its SONAME, a header and pkg-config file that
-# build a program, the driver folder and the cache folder open to all.
+# build a program, the driver folder and the cache folder open to all, the USB rule, and
+# the applications' menu entries naming programs the package holds.
 set -euo pipefail
 out=$1 filter_dir=$2 ppd_dir=$3
 # A sanitizer build's library needs the program built with the same sanitizers.
 cflags=${4:-}
+apps=${5:-OFF}
 deb=$(ls "$out"/*.deb)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -53,4 +55,17 @@ cache=$root/Library/Caches/com.tessary.pym6sp
 [ -d "$cache" ] || fail "no cache folder"
 mode=$(dpkg-deb -c "$deb" | awk '$6 == "./Library/Caches/com.tessary.pym6sp/" {print $1}')
 [ "$mode" = "drwxrwxrwx" ] || fail "the cache folder has mode $mode, not 0777 without the sticky bit"
+rule=$root/usr/lib/udev/rules.d/70-pym6sp-printer.rules
+[ -f "$rule" ] || fail "no udev rule for the USB printers"
+grep -q '@' "$rule" && fail "the udev rule holds an unfilled placeholder"
+grep -q 'GROUP="lp"' "$rule" && grep -q 'TAG+="uaccess"' "$rule" || fail "the udev rule gives the printers neither to lp nor to the seat's user"
+
+if [ "$apps" = ON ]; then
+  for entry in MaintenanceTool FirmwareUpdater com.tessary.pym6sp.FileViewer; do
+    desktop=$root/usr/share/applications/$entry.desktop
+    [ -f "$desktop" ] || fail "no menu entry $entry.desktop"
+    program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+    [ -x "$root/usr/bin/$program" ] || fail "$entry.desktop starts $program, which the package does not hold in /usr/bin"
+  done
+fi
 echo "package $(basename "$deb") installs into a root as expected"
