@@ -96,9 +96,6 @@ class Backend {
   virtual std::vector<std::unique_ptr<Device>> ListDevices() = 0;
 };
 
-// The device is gone or broken: trying again cannot help.
-inline bool IsPermanent(Status status) { return status == kNoDevice || status == kIoError || status == kNotFound; }
-
 // The libusb name of the error behind a status, for messages to the user.
 const char* StatusName(Status status);
 
