@@ -453,13 +453,12 @@ void Document::setImage() {
   const QColor colour = colorBackground_->color();
   const int layer = buttonLayer_->currentIndex();
   const bool white = checkWhite_->isChecked(), special = checkSpecial_->isChecked();
-  QImage image;
-  {
-    RenderGuard guard;
-    image = vqpString_->getImage(colour, layer, white, special);
-  }
+  RenderGuard guard;
+  const QImage image = vqpString_->getImage(colour, layer, white, special);
+  const std::vector<DroppedRender> dropped = guard.leave();
   ++renderCount_;
   imageView_->setImage(image, scrollView_->size());
+  retry_dropped(dropped, this);
 }
 
 void Document::changeLayer() {
@@ -483,15 +482,26 @@ void Document::changeBackground() {
   const bool white = checkWhite_->isChecked(), special = checkSpecial_->isChecked();
   std::shared_ptr<VqpString> job = vqpString_;  // outlives the window if need be
   QPointer<Document> self(this);
-  QThreadPool::globalInstance()->start([job, colour, layer, white, special, self] {
-    if (!try_enter_render()) return;  // the running render comes back for the latest colour
+  const void* owner = this;
+  QThreadPool::globalInstance()->start([job, colour, layer, white, special, self, owner] {
+    // Dropped while a render runs: it comes back for the latest colour when it ends.
+    if (!try_enter_render(owner, [self] {
+          if (self) self->changeBackground();
+        }))
+      return;
     run_render_hook();
-    QImage image = job->getImage(colour, layer, white, special);
-    leave_render();
+    QImage image;
+    try {
+      image = job->getImage(colour, layer, white, special);
+    } catch (...) {
+      // No picture this time; the gate must open all the same.
+    }
+    std::vector<DroppedRender> dropped = leave_render();
     QMetaObject::invokeMethod(
         qApp,
-        [self, image, colour] {
+        [self, owner, image, colour, dropped = std::move(dropped)] {
           if (self) self->showBackgroundRender(image, colour);
+          retry_dropped(dropped, owner);
         },
         Qt::QueuedConnection);
   });

@@ -150,6 +150,27 @@ TEST_F(DocumentTest, QuickColourChangesRenderTheFirstAndTheLastOnly) {
   EXPECT_EQ(entered.load(), 2);
 }
 
+TEST_F(DocumentTest, AColourChangeThatFindsAnotherWindowRenderingIsRenderedAfterIt) {
+  auto first = open({{"ink", kWhiteColour}});
+  auto second = open({{"ink", kWhiteColour}});
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> entered{0};
+  pym::viewer::ScopedRenderHook hook([&] {
+    if (entered++ == 0) released.wait();
+  });
+  outlet<pym::viewer::ColorWell>(*first, "colorBackground")->setColor(Qt::red);
+  ASSERT_TRUE(wait_for([&] { return entered.load() == 1; }));
+  outlet<pym::viewer::ColorWell>(*second, "colorBackground")->setColor(Qt::green);
+  ASSERT_TRUE(wait_for([] { return QThreadPool::globalInstance()->activeThreadCount() == 1; }));
+  release.set_value();
+  ASSERT_TRUE(wait_for([&] { return second->backgroundRenders().size() == 1; }));
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(first->backgroundRenders(), (std::vector<QColor>{Qt::red}));
+  EXPECT_EQ(second->backgroundRenders(), (std::vector<QColor>{Qt::green}));
+}
+
 TEST_F(DocumentTest, ZoomKeepsTheVisibleCentre) {
   auto doc = open({{"ink", kWhiteColour}});
   doc->show();
