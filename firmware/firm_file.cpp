@@ -83,8 +83,10 @@ bool check_file(const std::string& path, std::vector<std::uint8_t>& contents) {
 
 Versions file_versions(std::span<const std::uint8_t> contents) {
   Versions versions{};
+  // A component of size 0 is absent: it has no version to offer, so it is neither listed
+  // for the update nor expected newer on the printer afterwards.
   for (std::size_t slot = 0; slot < kSlotCount; ++slot)
-    versions[slot] = word_at(contents, kSlots[slot].versionOffset);
+    versions[slot] = word_at(contents, kSlots[slot].sizeOffset) == 0 ? 0 : word_at(contents, kSlots[slot].versionOffset);
   return versions;
 }
 

@@ -51,6 +51,7 @@ std::string version_text(std::uint32_t version);
 // checksum, and that every component the update could send lies inside the file.
 bool check_file(const std::string& path, std::vector<std::uint8_t>& contents);
 
+// The version of each slot; 0 for a component of size 0, which the file does not hold.
 Versions file_versions(std::span<const std::uint8_t> contents);
 
 // One component to send: its kind and its bytes inside the kept file contents.

@@ -117,6 +117,13 @@ TEST(FirmwareVersions, FileVersionsComeInSlotOrder) {
   SyntheticFirmware firmware;
   firmware.versions = {0x01020003, 2, 3, 4, 5, 6};
   EXPECT_EQ(file_versions(firmware.build()), (Versions{0x01020003, 2, 3, 4, 5, 6}));
+  // An absent component offers nothing: not listed, and no update is due for it alone.
+  firmware.sizes[4] = 0;
+  const Versions file = file_versions(firmware.build());
+  EXPECT_EQ(file, (Versions{0x01020003, 2, 3, 4, 0, 6}));
+  const Versions printer{0x01020003, 2, 3, 4, 1, 6};
+  EXPECT_FALSE(any_newer(file, printer));
+  EXPECT_TRUE(update_list(file, printer).empty());
 }
 
 TEST(FirmwareVersions, DisagreeingPartsFoldToZero) {
