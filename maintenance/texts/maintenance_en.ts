@@ -152,8 +152,8 @@
         <translation>The printer's firmware does not support this setting.</translation>
     </message>
     <message id="IDS_IP1_2">
-        <source>The address entered is not valid.</source>
-        <translation>The address entered is not valid.</translation>
+        <source>Enter a valid IP address, subnet mask and default gateway.</source>
+        <translation>Enter a valid IP address, subnet mask and default gateway.</translation>
     </message>
     <message id="IDS_POS_ERR_1">
         <source>The value entered is out of range.</source>
