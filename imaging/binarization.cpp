@@ -14,8 +14,13 @@ State* as(void* state) {
   return static_cast<State*>(state);
 }
 
+// One bit a dot, two with double dots.
+int bit_line_bytes(int width, bool isDouble) { return ((isDouble ? 2 * width : width) + 7) / 8; }
+// Two bits a dot, four with double dots.
+int level_line_bytes(int width, bool isDouble) { return isDouble ? width / 2 : width / 4; }
+
 constexpr pym::HalftoneMethod kMethods[] = {
-    {BINARIZATION_DITHER,
+    {BINARIZATION_DITHER, bit_line_bytes,
      [](int, bool isDouble, int, int, const LAYER_INFO*) -> void* {
        VQDitherParam* d = OpenVQDitherParam(isDouble);
        return pym::is_usable_handle(d) ? d : nullptr;
@@ -25,7 +30,7 @@ constexpr pym::HalftoneMethod kMethods[] = {
      },
      [](void* s) { ResetVQDither(as<VQDitherParam>(s)); },
      [](void* s) { return CloseVQDitherParam(as<VQDitherParam>(s)); }},
-    {BINARIZATION_DIFFUSION,
+    {BINARIZATION_DIFFUSION, bit_line_bytes,
      [](int width, bool isDouble, int planes, int layerCount, const LAYER_INFO* layers) -> void* {
        return OpenErrdiff_Corvane(width, isDouble, planes, layerCount, layers);
      },
@@ -37,7 +42,7 @@ constexpr pym::HalftoneMethod kMethods[] = {
        CloseErrdiff_Corvane(as<ErrdiffCorvane>(s));
        return 0;
      }},
-    {BINARIZATION_CASE,
+    {BINARIZATION_CASE, level_line_bytes,
      [](int width, bool isDouble, int planes, int, const LAYER_INFO*) -> void* {
        return OpenCase_QL13v4(width, isDouble, planes);
      },
@@ -49,7 +54,7 @@ constexpr pym::HalftoneMethod kMethods[] = {
        CloseCase_QL13v4(as<CaseQL13v4>(s));
        return 0;
      }},
-    {BINARIZATION_DIFFUSION_VARIABLE,
+    {BINARIZATION_DIFFUSION_VARIABLE, bit_line_bytes,
      [](int width, bool isDouble, int planes, int layerCount, const LAYER_INFO* layers) -> void* {
        return OpenErrdiff_Variable(width, isDouble, planes, layerCount, layers);
      },
@@ -64,10 +69,7 @@ constexpr pym::HalftoneMethod kMethods[] = {
 };
 
 // Output bytes a line of `width` pixels needs with this method.
-int output_bytes(const VQBinarizationParam& b, int width) {
-  if (b.method->type == BINARIZATION_CASE) return b.isDouble ? width / 2 : width / 4;
-  return ((b.isDouble ? 2 * width : width) + 7) / 8;
-}
+int output_bytes(const VQBinarizationParam& b, int width) { return b.method->lineBytes(width, b.isDouble); }
 
 // The methods index plane arrays and cell rows directly, so a line that does not fit
 // what was opened is refused here rather than written past.

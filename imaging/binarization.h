@@ -16,10 +16,12 @@
 
 namespace pym {
 
-// One halftoning method: its type and the four calls on its own state. open gives
+// One halftoning method: its type, its output width and the four calls on its own state. open gives
 // nullptr when it fails; close gives 0 or the method's code.
 struct HalftoneMethod {
   BINARIZATION_TYPE type;
+  // Output bytes a line of `width` pixels needs.
+  int (*lineBytes)(int width, bool isDouble);
   void* (*open)(int width, bool isDouble, int planes, int layerCount, const LAYER_INFO* layers);
   int (*write)(void* state, std::uint16_t** in, std::uint8_t** out, int width, int outWidth,
                int firstPlane, int lastPlane);
