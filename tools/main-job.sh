@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main job: prints the sample shirt picture through RasterFilter as the print system
 # would (8-bit RGB raster at 600 dpi, the white background knocked out), and leaves the
-# job file and a PNG of its rendered preview in build-main/main-job/.
+# job file, a PNG of its rendered preview and one of the picture beside it (the README's)
+# in build-main/main-job/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -28,7 +29,7 @@ options+=" VqInk=WhiteColor VqResolution=1212dpi VqTransparent=16777215"
   echo "RasterFilter failed (status $?); see $out/filter.log" >&2
   exit 1
 }
-"$build/tools/job_preview" "$out/shirt.ovk6" "$out/shirt-preview.png"
+"$build/tools/job_preview" "$out/shirt.ovk6" "$out/shirt-preview.png" "$picture" "$out/shirt-beside-picture.png"
 rm -f "$out/shirt.ras"
 end=$(date +%s%N)
 echo "picture: $root/$picture (printed on the $platen platen, white knocked out)"

@@ -1,8 +1,10 @@
 // Loads a job file as the job-file viewer does and saves its rendered preview as PNG;
-// prints the job's layers and size.
+// prints the job's layers and size. Given a picture and a second output, also saves the
+// picture beside the preview, both scaled to one height.
 #include <png.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -47,11 +49,69 @@ bool write_png(const char* path, const std::vector<unsigned char>& rgb, int widt
   return png_image_write_to_file(&image, path, 0, rgb.data(), 0, nullptr) != 0;
 }
 
+bool read_png(const char* path, std::vector<unsigned char>& rgb, int& width, int& height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path) == 0) return false;
+  image.format = PNG_FORMAT_RGB;
+  rgb.resize(PNG_IMAGE_SIZE(image));
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  // White behind a transparent picture, as on paper.
+  const png_color white{255, 255, 255};
+  return png_image_finish_read(&image, &white, rgb.data(), 0, nullptr) != 0;
+}
+
+struct Picture {
+  std::vector<unsigned char> rgb;
+  int width = 0, height = 0;
+};
+
+// Scaled to `rows` rows, each pixel the mean of the source pixels it covers.
+Picture scaled(const Picture& in, int rows) {
+  Picture out;
+  out.height = rows;
+  out.width = std::max(1, static_cast<int>(static_cast<long long>(in.width) * rows / in.height));
+  out.rgb.resize(static_cast<size_t>(out.width) * rows * 3);
+  for (int y = 0; y < rows; ++y) {
+    const int y0 = static_cast<int>(static_cast<long long>(y) * in.height / rows);
+    const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(y + 1) * in.height / rows));
+    for (int x = 0; x < out.width; ++x) {
+      const int x0 = static_cast<int>(static_cast<long long>(x) * in.width / out.width);
+      const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(x + 1) * in.width / out.width));
+      for (int c = 0; c < 3; ++c) {
+        long long sum = 0;
+        for (int sy = y0; sy < y1; ++sy)
+          for (int sx = x0; sx < x1; ++sx) sum += in.rgb[(static_cast<size_t>(sy) * in.width + sx) * 3 + c];
+        const long long count = static_cast<long long>(y1 - y0) * (x1 - x0);
+        out.rgb[(static_cast<size_t>(y) * out.width + x) * 3 + c] = static_cast<unsigned char>((sum + count / 2) / count);
+      }
+    }
+  }
+  return out;
+}
+
+// The picture and the preview side by side, both `rows` high.
+Picture side_by_side(const Picture& picture, const Picture& preview, int rows) {
+  const Picture left = scaled(picture, rows), right = scaled(preview, rows);
+  Picture out;
+  out.width = left.width + right.width;
+  out.height = rows;
+  out.rgb.resize(static_cast<size_t>(out.width) * rows * 3);
+  for (int y = 0; y < rows; ++y) {
+    std::copy_n(left.rgb.begin() + static_cast<std::ptrdiff_t>(y) * left.width * 3, left.width * 3,
+                out.rgb.begin() + static_cast<std::ptrdiff_t>(y) * out.width * 3);
+    std::copy_n(right.rgb.begin() + static_cast<std::ptrdiff_t>(y) * right.width * 3, right.width * 3,
+                out.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * out.width + left.width) * 3);
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s job.ovk6 preview.png\n", argv[0]);
+  if (argc != 3 && argc != 5) {
+    std::fprintf(stderr, "usage: %s job.ovk6 preview.png [picture.png beside.png]\n", argv[0]);
     return 2;
   }
   CVqpFile job(argv[1]);
@@ -91,5 +151,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("preview: %s (%d x %d pixels)\n", argv[2], width, height);
+  if (argc == 5) {
+    Picture picture;
+    if (!read_png(argv[3], picture.rgb, picture.width, picture.height) || picture.height <= 0) {
+      std::fprintf(stderr, "cannot read %s\n", argv[3]);
+      return 1;
+    }
+    // Small enough for a page of documentation.
+    const Picture both = side_by_side(picture, {rgb, width, height}, std::min(height, 600));
+    if (!write_png(argv[4], both.rgb, both.width, both.height)) {
+      std::fprintf(stderr, "cannot write %s\n", argv[4]);
+      return 1;
+    }
+    std::printf("picture beside the preview: %s\n", argv[4]);
+  }
   return 0;
 }
