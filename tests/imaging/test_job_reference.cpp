@@ -13,6 +13,7 @@
 #include "imaging/band_header.h"
 #include "imaging/colour_file_format.h"
 #include "imaging/img_process.h"
+#include "imaging/img_process_param.h"
 #include "imaging/vq_autosetting.h"
 #include "imaging/vq_white_amount.h"
 #include "support/colour_fixtures.h"
@@ -94,8 +95,14 @@ void write_driver_folder(const pymtest::DriverDir& dir, OUTPUT_INFO output, PRIN
   }
 }
 
+// How the pipeline runs the page: 0 workers keeps the machine's count.
+struct PipelineRun {
+  int workers;
+  bool overlap;
+};
+
 // CRC-32 of the job file of the page, the job time blanked.
-std::uint32_t job_checksum(const std::vector<pymtest::OptionField>& fields) {
+std::uint32_t job_checksum(const std::vector<pymtest::OptionField>& fields, PipelineRun run) {
   const PYM6SP_OPTION option = pymtest::make_option(fields);
   const PRINT_INFO print = PYM6SP_OptionToPrintInfo(option);
   const OUTPUT_INFO output = PYM6SP_OptionToOutputInfo(1, option);
@@ -106,6 +113,10 @@ std::uint32_t job_checksum(const std::vector<pymtest::OptionField>& fields) {
   void* h = OpenVQImgProcessParam(kWidth, &sink, &pymtest::MemorySink::send, &error, print, output);
   EXPECT_EQ(error, 0);
   if (error != 0) return 0;
+  if (run.workers > 0) {
+    EXPECT_EQ(pym::set_pipeline_workers(h, run.workers), 0);
+  }
+  pym::set_pipeline_overlap(h, run.overlap);
   const Bytes rgb = page();
   VQIMG_BAND_HEADER header = pym::band_header(kWidth, 0);
   for (int y = 0; y < kHeight; y += 64) {
@@ -134,10 +145,12 @@ TEST(JobReference, EveryInkSetAndResolutionKeepsItsBytes) {
       {"WhiteOnly 12HQ", {{"ink", PYM6SP_INK_WHITE_ONLY}, {"resolution", PYM6SP_RES_12HQ}}, 0x7F4829E7},
       {"Special 1212", {{"ink", PYM6SP_INK_WHITE_COLOR}, {"special", PRINT_SUBMODE_SPECIAL}}, 0xAC32B96D},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(job_checksum(c.fields), c.checksum);
-  }
+  const PipelineRun runs[] = {{0, true}, {1, true}, {2, true}, {4, false}, {8, true}, {15, true}};
+  for (const Case& c : cases)
+    for (const PipelineRun run : runs) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << run.workers << " workers, overlap " << run.overlap);
+      EXPECT_EQ(job_checksum(c.fields, run), c.checksum);
+    }
 }
 
 }  // namespace
