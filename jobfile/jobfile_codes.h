@@ -106,6 +106,24 @@ enum Code : int {
   kShortSpecialPrintSetting = -101,
   kNoPath = -501,
 };
+// A raster record's failure comes back added to its plane's block: -1379 is a raw raster
+// too long (-79) in the black plane.
+enum RasterBlock : int {
+  kCyanRaster = -1000,
+  kMagentaRaster = -1100,
+  kYellowRaster = -1200,
+  kBlackRaster = -1300,
+  kWhite1Raster = -1400,
+  kWhite2Raster = -1500,
+  kWhite3Raster = -1600,
+  kWhite4Raster = -1700,
+  kWhite5Raster = -1800,
+  kWhite6Raster = -1900,
+  kWhite7Raster = -2000,
+  kWhite8Raster = -2100,
+  kFourWhiteNormalRaster = -2200,
+  kFourWhiteReverseRaster = -2300,
+};
 }  // namespace pym::job_read
 #endif
 

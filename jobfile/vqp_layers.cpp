@@ -50,13 +50,20 @@ struct Plane {
 };
 
 constexpr Plane kPlanes[] = {
-    {0x0057, false, 3, "K", -1300},  {0x0058, false, 2, "Y", -1200},
-    {0x0059, false, 0, "C", -1000},  {0x005A, false, 1, "M", -1100},
-    {0x005B, true, 3, "W1", -1400},  {0x005C, true, 2, "W4", -1700},
-    {0x005D, true, 0, "W3", -1600},  {0x005E, true, 1, "W2", -1500},
-    {0x005F, true, 3, "W5", -1800},  {0x0060, true, 2, "W8", -2100},
-    {0x0061, true, 0, "W7", -2000},  {0x0062, true, 1, "W6", -1900},
-    {0x0063, true, -1, "W4ch Normal", -2200}, {0x0064, true, -1, "W4ch Reverse", -2300},
+    {0x0057, false, 3, "K", read_code::kBlackRaster},
+    {0x0058, false, 2, "Y", read_code::kYellowRaster},
+    {0x0059, false, 0, "C", read_code::kCyanRaster},
+    {0x005A, false, 1, "M", read_code::kMagentaRaster},
+    {0x005B, true, 3, "W1", read_code::kWhite1Raster},
+    {0x005C, true, 2, "W4", read_code::kWhite4Raster},
+    {0x005D, true, 0, "W3", read_code::kWhite3Raster},
+    {0x005E, true, 1, "W2", read_code::kWhite2Raster},
+    {0x005F, true, 3, "W5", read_code::kWhite5Raster},
+    {0x0060, true, 2, "W8", read_code::kWhite8Raster},
+    {0x0061, true, 0, "W7", read_code::kWhite7Raster},
+    {0x0062, true, 1, "W6", read_code::kWhite6Raster},
+    {0x0063, true, -1, "W4ch Normal", read_code::kFourWhiteNormalRaster},
+    {0x0064, true, -1, "W4ch Reverse", read_code::kFourWhiteReverseRaster},
 };
 
 Plane plane_of(std::uint16_t code) {
