@@ -13,6 +13,30 @@ enum {
   EXTRACT_NOT_PNG = -2305,
 };
 
+// The editing tools. The stack, merge and weighted stack share one block.
+enum {
+  JOBTOOL_FAILED = -2800,           // any failure not named below
+  JOBTOOL_OPEN_FIRST = -2801,       // then -2802 the second job, -2803 the output
+  JOBTOOL_READ_FIRST = -2804,
+  JOBTOOL_READ_SECOND = -2805,
+  JOBTOOL_START_FIRST = -2806,      // a job start or header the tool cannot take
+  JOBTOOL_START_SECOND = -2807,
+  JOBTOOL_TOO_MANY_LAYERS = -2808,  // the two stacks
+  JOBTOOL_OTHER_PLATEN = -2809,
+  JOBTOOL_OTHER_FAMILY = -2810,     // stack: ink families; merge: resolutions
+};
+
+// The one-input tools: a block each below its base code, which is any failure not named.
+enum {
+  JOBTOOL_SPLIT_BASE = -2900,
+  JOBTOOL_DIVIDE_BASE = -3000,
+  JOBTOOL_POLYESTER_BASE = -3100,
+  JOBTOOL_REVERSAL_BASE = -3400,
+  JOBTOOL_BASE_OPEN_FIRST = -1,  // below the base: then -2 and -3 Open's later paths
+  JOBTOOL_BASE_READ = -4,
+  JOBTOOL_BASE_START = -5,       // job start, header or the tool's own checks
+};
+
 // The calls of api/log_api.h
 enum {
   ZR_LOG_NO_PRINTER = -2501,

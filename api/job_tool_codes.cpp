@@ -1,31 +1,46 @@
 // Tool results into the wrappers' code blocks.
 #include "api/job_tools.h"
+#include "jobfile/jobfile_codes.h"
 
 namespace pym::api {
 namespace {
 
-bool within(int value, int low, int high) { return value >= low && value <= high; }
+namespace tool_code = pym::job_tool;
+
+// Blocks of tool results: a read of the first input, of a second 50 lower (CVqpCmd's
+// codes); the job start and header checks, the same way.
+struct Block {
+  int high, low;
+  bool holds(int value) const { return value <= high && value >= low; }
+};
+constexpr Block kOpen{tool_code::kOpenFirst, tool_code::kOpenThird};
+constexpr Block kReadFirst{-201, -250};
+constexpr Block kReadSecond{-251, -300};
+constexpr Block kStartFirst{-301, -350};
+constexpr Block kStartSecond{-351, -400};
 
 }  // namespace
 
 int map_two_input_result(TwoInputTool tool, int result) {
   if (result >= 0) return 0;
-  if (within(result, -103, -101)) return -2700 + result;  // -101 -> -2801
-  if (within(result, -250, -201)) return -2804;
-  if (within(result, -300, -251)) return -2805;
-  if (within(result, -350, -301)) return -2806;
-  if (within(result, -400, -351)) return -2807;
-  if (result == -401) return tool == TwoInputTool::Merge ? -2800 : -2808;
-  if (result == -402) return -2809;
-  if (result == -403) return tool == TwoInputTool::StackMmb ? -2800 : -2810;
-  return -2800;
+  if (kOpen.holds(result)) return JOBTOOL_OPEN_FIRST + (result - tool_code::kOpenFirst);
+  if (kReadFirst.holds(result)) return JOBTOOL_READ_FIRST;
+  if (kReadSecond.holds(result)) return JOBTOOL_READ_SECOND;
+  if (kStartFirst.holds(result)) return JOBTOOL_START_FIRST;
+  if (kStartSecond.holds(result)) return JOBTOOL_START_SECOND;
+  if (result == tool_code::kStackTooManyLayers)
+    return tool == TwoInputTool::Merge ? JOBTOOL_FAILED : JOBTOOL_TOO_MANY_LAYERS;
+  if (result == tool_code::kStackOtherPlaten) return JOBTOOL_OTHER_PLATEN;
+  if (result == tool_code::kStackOtherFamily)
+    return tool == TwoInputTool::StackMmb ? JOBTOOL_FAILED : JOBTOOL_OTHER_FAMILY;
+  return JOBTOOL_FAILED;
 }
 
 int map_one_input_result(int base, int result) {
   if (result >= 0) return 0;
-  if (within(result, -103, -101)) return base + 100 + result;  // -101 -> base - 1
-  if (within(result, -300, -201)) return base - 4;
-  if (within(result, -400, -301)) return base - 5;
+  if (kOpen.holds(result)) return base + JOBTOOL_BASE_OPEN_FIRST + (result - tool_code::kOpenFirst);
+  if (kReadFirst.holds(result) || kReadSecond.holds(result)) return base + JOBTOOL_BASE_READ;
+  if (kStartFirst.holds(result) || kStartSecond.holds(result)) return base + JOBTOOL_BASE_START;
   return base;
 }
 

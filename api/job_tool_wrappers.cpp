@@ -24,11 +24,6 @@ int run_tool(OpenFn open, ProcessFn process) {
   return result < 0 ? result : closed;
 }
 
-constexpr int kSplitBase = -2900;
-constexpr int kDivideBase = -3000;
-constexpr int kPolyesterBase = -3100;
-constexpr int kReversalBase = -3400;
-
 }  // namespace
 
 extern "C" int ZRStackData(const char* firstJob, const char* secondJob, unsigned int pause, const char* output) {
@@ -54,7 +49,7 @@ extern "C" int ZRStackData_MMB(const char* firstJob, const char* secondJob, unsi
 extern "C" int ZRSplitData(const char* job, const char* firstOutput, const char* secondOutput) {
   const int result = run_tool<CSplitVqp>([&](CSplitVqp& t) { return t.Open(job, firstOutput, secondOutput); },
                                          [](CSplitVqp& t) { return t.Process(); });
-  return map_one_input_result(kSplitBase, result);
+  return map_one_input_result(JOBTOOL_SPLIT_BASE, result);
 }
 
 extern "C" int ZRModifyDivide2(const char* job, const char* output, int first, int second) {
@@ -63,18 +58,18 @@ extern "C" int ZRModifyDivide2(const char* job, const char* output, int first, i
       [&](CModifyDivide2& t) {
         return t.Process(static_cast<unsigned char>(first), static_cast<unsigned char>(second));
       });
-  return map_one_input_result(kDivideBase, result);
+  return map_one_input_result(JOBTOOL_DIVIDE_BASE, result);
 }
 
 extern "C" int ZRPolyEData(const char* job, const char* output, int setting) {
   const int result = run_tool<CPolyEVqp>([&](CPolyEVqp& t) { return t.Open(job, output); },
                                          [&](CPolyEVqp& t) { return t.Process(setting); });
-  return map_one_input_result(kPolyesterBase, result);
+  return map_one_input_result(JOBTOOL_POLYESTER_BASE, result);
 }
 
 extern "C" int ZRReversalData(const char* job, const char* output, int setting) {
   const int result =
       run_tool<CReversalVqp>([&](CReversalVqp& t) { return t.Open(job, output); },
                              [&](CReversalVqp& t) { return t.Process(static_cast<unsigned char>(setting)); });
-  return map_one_input_result(kReversalBase, result);
+  return map_one_input_result(JOBTOOL_REVERSAL_BASE, result);
 }

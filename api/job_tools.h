@@ -37,7 +37,7 @@ namespace pym::api {
 // Tool results into the wrappers' codes.
 enum class TwoInputTool { Stack, Merge, StackMmb };
 int map_two_input_result(TwoInputTool tool, int result);
-// base -2900 split, -3000 divide, -3100 polyester, -3400 reversal.
+// base: JOBTOOL_SPLIT_BASE, JOBTOOL_DIVIDE_BASE, JOBTOOL_POLYESTER_BASE or JOBTOOL_REVERSAL_BASE.
 int map_one_input_result(int base, int result);
 
 struct ThumbnailBox {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/option_builder.h"
 #include "tools/driver_data/colour_chart.h"
 #include "tools/driver_data/colour_measure.h"
 #include "tools/driver_data/driver_model.h"
@@ -60,24 +61,18 @@ const Config kConfigs[] = {
     {"ColorOnly 0606dpi", PYM6SP_INK_COLOR_ONLY, PYM6SP_RES_0606, 0, 1},
 };
 
-// The print dialog's defaults with the configuration's ink, resolution and special inks.
+// The print dialog's defaults with the configuration's ink, resolution and special inks:
+// the checked record with less ink, a firmer choke and no colour adjustment.
 PYM6SP_OPTION option_for(const Config& c) {
-  PYM6SP_OPTION o{};
-  o.copies = 1;
-  o.pageSize = 2;
-  o.ink = static_cast<std::uint8_t>(c.ink);
-  o.resolution = static_cast<std::uint8_t>(c.resolution);
-  o.special = static_cast<std::uint8_t>(c.special);
-  o.colorMode = static_cast<std::uint8_t>(c.colorMode);
-  o.highlight = 5;
-  o.mask = 3;
-  o.volumeInk = 5;
-  o.transparentColor = 0xFFFFFF;
-  o.minWhite = 1;
-  o.choke = 4;
-  o.reserved1 = 3;
-  o.reserved2 = -1;
-  return o;
+  return pymtest::make_option({{"ink", c.ink},
+                               {"resolution", c.resolution},
+                               {"special", c.special},
+                               {"colorMode", c.colorMode},
+                               {"volumeInk", 5},
+                               {"choke", 4},
+                               {"saturation", 0},
+                               {"brightness", 0},
+                               {"contrast", 0}});
 }
 
 struct Stats {

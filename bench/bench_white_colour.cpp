@@ -18,6 +18,7 @@
 #include "imaging/stage_handle.h"
 #include "imaging/vq_color_match.h"
 #include "imaging/vq_rgb_to_cmyk.h"
+#include "support/job_info.h"
 
 namespace {
 
@@ -61,11 +62,8 @@ void set_path(char (&field)[260], const std::string& path) {
 OUTPUT_INFO white_colour_job(bool transparent) {
   const std::string dir = PYM_GENERATED_DRIVER_DIR;
   setenv("PYM6SP_DRIVER_DIR", dir.c_str(), 1);
-  OUTPUT_INFO out;
-  std::memset(&out, 0, sizeof out);
-  out.resolutionX = out.resolutionY = RESOLUTION_KIND_1200;
+  OUTPUT_INFO out = pymtest::output_info_1200(0);
   WHITEDATA_TYPE& w = out.white;
-  w.white = 1;
   w.whiteKind = WHITE_IN_WHITE_COLOR;
   w.whiteLevel = 30;
   w.highlight = 5;
@@ -89,9 +87,7 @@ class Stages {
  public:
   explicit Stages(bool transparent) {
     const OUTPUT_INFO out = white_colour_job(transparent);
-    PRINT_INFO print;
-    std::memset(&print, 0, sizeof print);
-    print.ink = 2;
+    const PRINT_INFO print = pymtest::print_info(2);
     int err = 0;
     match_ = OpenVQColorMatchParam(out, kColourPlanes, kWidth, false, &err, 0);
     conversion_ = OpenVQ_RGB8toCMYK16Param(out, print, kPlanes, &err);

@@ -4,10 +4,13 @@
 // place and write the records to new job files.
 #include <cstdint>
 
+#include "jobfile/jobfile_codes.h"
 #include "jobfile/vq_format.h"
 #include "jobfile/vqp_cmd.h"
 
 namespace pym::tool {
+
+namespace tool_code = pym::job_tool;
 
 // Offsets in the payload of the job start and job end as CVqpCmd holds them (after the
 // five bytes of ESC and the mark).

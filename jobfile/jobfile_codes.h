@@ -42,6 +42,136 @@ enum Code : int {
 }  // namespace pym::option_check
 #endif
 
+#ifdef __cplusplus
+namespace pym::job_read {
+// The job-file reader (jobfile/vqp_file.h): LoadData's codes. "Bad" is a record of the
+// wrong length or value, "Short" one the file ends inside.
+enum Code : int {
+  kOpenFailed = -20,
+  kUnknownCommand = -21,  // a byte that starts no record
+  kShortEscape = -22,
+  kBadEscape = -23,
+  kBadJobCommand = -24,   // an escape that is neither job start nor job end
+  kShortStart = -25,
+  kBadStartVersion = -26,
+  kBadStartLetter = -27,
+  kDoubleStart = -28,
+  kEndWithoutStart = -29,
+  kSharpWithoutStart = -30,
+  kShortSharp = -31,
+  kShortRasterHead = -32,
+  kShortEnd = -34,
+  kBadDotCountMode = -35,
+  kBadPlaten = -37,
+  kShortPlaten = -38,
+  kBadPlatenMarker = -39,
+  kBadPrintCount = -40,
+  kShortPrintCount = -41,
+  kShortJobComment = -42,
+  kBadHeadMove = -43,
+  kShortHeadMove = -44,
+  kBadRasterDirection = -44,
+  kBadHeadMoveMode = -45,
+  kBadLineNumber = -46,
+  kShortLineNumber = -47,
+  kShortGraphicStart = -48,
+  kBadCompression = -49,
+  kShortCompression = -50,
+  kUnknownCompression = -51,
+  kBadGraphicEnd = -52,
+  kShortGraphicEnd = -53,
+  kBadSharp = -54,
+  kBadPlatenHeight = -55,
+  kShortPlatenHeight = -56,
+  kNoMemoryForLayers = -62,  // a graphic's white coverage or the total layer
+  kNoMemory = -71,
+  kRawRasterOverflow = -79,
+  kShortRawRaster = -80,
+  kShortCompressedRaster = -81,
+  kShortRepeatRun = -82,
+  kRepeatRunOverflow = -83,
+  kLiteralRunOverflow = -84,
+  kShortLiteralRun = -85,
+  kBadDotCount = -86,
+  kShortDotCount = -87,
+  kShortJobName = -88,
+  kBadGraphicStart = -89,
+  kBadDriverSettings = -92,
+  kShortDriverSettings = -93,
+  kShortPlatenName = -94,
+  kShortUnknownRecord = -95,
+  kNoJobEnd = -96,
+  kEmptyFile = -97,
+  kBadSpecialPrintSetting = -100,
+  kShortSpecialPrintSetting = -101,
+  kNoPath = -501,
+};
+// A raster record's failure comes back added to its plane's block: -1379 is a raw raster
+// too long (-79) in the black plane.
+enum RasterBlock : int {
+  kCyanRaster = -1000,
+  kMagentaRaster = -1100,
+  kYellowRaster = -1200,
+  kBlackRaster = -1300,
+  kWhite1Raster = -1400,
+  kWhite2Raster = -1500,
+  kWhite3Raster = -1600,
+  kWhite4Raster = -1700,
+  kWhite5Raster = -1800,
+  kWhite6Raster = -1900,
+  kWhite7Raster = -2000,
+  kWhite8Raster = -2100,
+  kFourWhiteNormalRaster = -2200,
+  kFourWhiteReverseRaster = -2300,
+};
+}  // namespace pym::job_read
+#endif
+
+#ifdef __cplusplus
+namespace pym::job_tool {
+// The job tools (jobfile/job_tool.h) beside CVqpCmd's read codes. Their blocks tell the
+// wrappers the failing step (api/job_tool_codes.cpp); a second input's read codes stand
+// 50 lower (pym::tool::kSecondInput), and so do the stack's start codes. Values recur
+// across tools.
+enum Code : int {
+  // Open: the tool's paths in the order Open takes them.
+  kOpenFirst = -101,
+  kOpenSecond = -102,
+  kOpenThird = -103,
+  // The job start.
+  kSplitUnfitStart = -301,  // not version 10 to 12, not 'P', or a mode split cannot part
+  kBadStartVersion = -302,
+  kBadStartLetter = -303,
+  // The merge's inputs: a job start it cannot take (or none), a graphic that ends early
+  // or whose line numbers go back.
+  kMergeBaseUnfitStart = -303,
+  kMergeColourUnfitStart = -352,
+  kMergeBaseBadGraphic = -306,
+  kMergeColourBadGraphic = -355,
+  // The stack tools.
+  kStackTooManyLayers = -401,
+  kStackOtherPlaten = -402,
+  kStackOtherFamily = -403,
+  kStackWeightedPlaten = -414,
+  kStackWeightedMode = -413,
+  kStackWeightedLayers = -412,
+  // The merge.
+  kMergeOtherPlaten = -402,
+  kMergeOtherResolution = -403,
+  // The polyester and reversal rewrites.
+  kRewriteMode = -401,
+  kPolyesterLayers = -402,
+  kPolyesterBidirectional = -403,
+  kPolyesterHighlight = -404,
+  kPolyesterWhiteGraphic = -405,  // the first graphic is not white alone
+  kPolyesterWhiteMode = -406,
+  kPolyesterColourGraphic = -407,  // a later graphic is not colour alone
+  kPolyesterColourMode = -408,
+  kOutsideTable = -409,  // the polyester level or the reversal index
+};
+}  // namespace pym::job_tool
+#endif
+
 // The command writer (jobfile/send_cmd.h): its failure codes.
 enum {
   VQSEND_COMPRESSION_NONE_WRITER = -402,

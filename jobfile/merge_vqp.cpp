@@ -18,17 +18,17 @@ bool known_version(std::uint8_t v) { return v >= 10 && v <= 12; }
 }  // namespace
 
 int MergeTool::Open(const char* baseJob, const char* colorJob, const char* output) {
-  if (base_.Open(baseJob, 0)) return -101;
-  if (colour_.Open(colorJob, 0)) return -102;
-  if (base_.IsSameFile(output) || colour_.IsSameFile(output)) return -103;
-  if (out_.Open(output, 1)) return -103;
+  if (base_.Open(baseJob, 0)) return tool_code::kOpenFirst;
+  if (colour_.Open(colorJob, 0)) return tool_code::kOpenSecond;
+  if (base_.IsSameFile(output) || colour_.IsSameFile(output)) return tool_code::kOpenThird;
+  if (out_.Open(output, 1)) return tool_code::kOpenThird;
   return 0;
 }
 
 int MergeTool::Close() {
   base_.Close();
   colour_.Close();
-  return out_.Close() < 0 ? -103 : 0;
+  return out_.Close() < 0 ? tool_code::kOpenThird : 0;
 }
 
 void MergeTool::Discard() { out_.Discard(); }
@@ -54,7 +54,7 @@ int MergeTool::ProcessHeader_Color() {
                                    : mode == 0x10 || mode == 0x50 || mode == 0x70;
       if (!known_version(p.GetByte(kStartVersion)) || p.GetByte(kStartLetter) != 'P' || !modeOk ||
           p.GetByte(kStartLayers) != 1)
-        return -352;
+        return tool_code::kMergeColourUnfitStart;
       colourMode_ = mode;
       started = true;
     } else if (colour_.Is(vq::code::kPlatenSize)) {
@@ -68,7 +68,7 @@ int MergeTool::ProcessHeader_Color() {
     }
   }
   // A colour job without a usable header has no graphic to merge.
-  return started && complete ? 0 : -352;
+  return started && complete ? 0 : tool_code::kMergeColourUnfitStart;
 }
 
 int MergeTool::ProcessHeader_Base() {
@@ -86,7 +86,7 @@ int MergeTool::ProcessHeader_Base() {
                                    : mode == vq::job_mode::kWhiteOnly || mode == 0x02;
       if (!known_version(p.GetByte(kStartVersion)) || p.GetByte(kStartLetter) != 'P' || !modeOk ||
           layers == 0)
-        return -303;
+        return tool_code::kMergeBaseUnfitStart;
       layers_ = layers;
       if (!special_) p.SetByte(kStartMode, static_cast<std::uint8_t>(mode | colourMode_));
       started = true;
@@ -94,12 +94,12 @@ int MergeTool::ProcessHeader_Base() {
       if (int h = require_held(base_)) return h;
       if (p.GetWord(vq::platen_size::kWidth) != colourWidth_ ||
           p.GetWord(vq::platen_size::kHeight) != colourHeight_)
-        return -402;
+        return tool_code::kMergeOtherPlaten;
     }
     if (!is_preview(base_)) out_.Write(&base_);
     if (base_.Is(vq::code::kHeadFastMove)) break;
   }
-  return started ? 0 : -303;
+  return started ? 0 : tool_code::kMergeBaseUnfitStart;
 }
 
 int MergeTool::ProcessGraphic_WOnly() {
@@ -108,7 +108,7 @@ int MergeTool::ProcessGraphic_WOnly() {
     for (;;) {
       const std::int64_t r = base_.ReadCommand();
       if (r < 0) return static_cast<int>(r);
-      if (r == 0) return -306;  // a graphic without its end
+      if (r == 0) return tool_code::kMergeBaseBadGraphic;
       if (is_preview(base_)) continue;
       out_.Write(&base_);
       if (base_.Is(vq::code::kEndGraphic)) break;
@@ -133,12 +133,12 @@ bool MergeTool::TakesPlane(bool fromColour, std::uint16_t code) const {
 
 int MergeTool::ProcessGraphic_CMYKW() {
   const std::int64_t begin = out_.Written();
-  if (int r = FirstStartGraphic(colour_, kSecondInput, -355)) return r;
-  if (int r = FirstStartGraphic(base_, 0, -306)) return r;
+  if (int r = FirstStartGraphic(colour_, kSecondInput, tool_code::kMergeColourBadGraphic)) return r;
+  if (int r = FirstStartGraphic(base_, 0, tool_code::kMergeBaseBadGraphic)) return r;
   TByteArray& c = colour_.Payload();
   TByteArray& m = base_.Payload();
   for (int i = sg::kDpiX; i < static_cast<int>(sg::kDpiY) + 2; ++i)
-    if (c.GetByte(i) != m.GetByte(i)) return -403;
+    if (c.GetByte(i) != m.GetByte(i)) return tool_code::kMergeOtherResolution;
   colourByte10_ = c.GetByte(sg::kWhiteMode);
   colourByte15_ = c.GetByte(sg::kInkFamily);
   mergedDotBits_ = static_cast<std::uint8_t>((m.GetByte(sg::kDotBits) & 0x0C) | (c.GetByte(sg::kDotBits) & 0x03));
@@ -151,7 +151,7 @@ int MergeTool::ProcessGraphic_CMYKW() {
   // Both graphics walk forward by line number; a line of both is written once (the
   // base job's line-number command) followed by the planes of both.
   CVqpCmd* in[2] = {&base_, &colour_};
-  const int wrong[2] = {-306, -355};
+  const int wrong[2] = {tool_code::kMergeBaseBadGraphic, tool_code::kMergeColourBadGraphic};
   const int offset[2] = {0, kSecondInput};
   std::array<CVqpCmd, 2> lineCommand;
   CVqpCmd endGraphic;
@@ -197,7 +197,8 @@ int MergeTool::ProcessGraphic_CMYKW() {
       }
     }
     // Line numbers that go back would wait for ever: the graphic is not usable.
-    if (!moved) return current[kColour] < last ? -355 : -306;
+    if (!moved)
+      return current[kColour] < last ? tool_code::kMergeColourBadGraphic : tool_code::kMergeBaseBadGraphic;
   }
   endGraphic.Payload().SetDWord(vq::end_graphic::kFirstLine, firstLine_);
   out_.Write(&endGraphic);

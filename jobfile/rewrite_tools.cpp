@@ -62,16 +62,16 @@ auto no_edit = [](CVqpCmd&) { return kWrite; };
 namespace pym::tool {
 
 int RewriteTool::Open(const char* input, const char* output) {
-  if (in_.Open(input, 0)) return -101;
+  if (in_.Open(input, 0)) return tool_code::kOpenFirst;
   if (int r = in_.CheckJobStart(); r < 0) return r;
-  if (in_.IsSameFile(output)) return -102;
-  if (out_.Open(output, 1)) return -102;
+  if (in_.IsSameFile(output)) return tool_code::kOpenSecond;
+  if (out_.Open(output, 1)) return tool_code::kOpenSecond;
   return 0;
 }
 
 int RewriteTool::Close() {
   in_.Close();
-  return out_.Close() < 0 ? -102 : 0;
+  return out_.Close() < 0 ? tool_code::kOpenSecond : 0;
 }
 
 void RewriteTool::Discard() { out_.Discard(); }
@@ -142,20 +142,20 @@ int CPolyEVqp::Process(int level) {
 int CPolyEVqp::ProcessHeader(int level) {
   const PolyesterLevel& t = kPolyester[static_cast<std::size_t>(level)];
   layers_ = 1;
-  return copy_header(in_, out_, [this, &t](CVqpCmd& c) {
+  return copy_header(in_, out_, [this, &t](CVqpCmd& c) -> int {
     TByteArray& p = c.Payload();
     if (c.IsJobStart()) {
-      if (p.GetByte(kStartVersion) != vq::job_start::kFormatVersion) return -302;
-      if (p.GetByte(kStartLetter) != vq::job_start::kLetterValue) return -303;
+      if (p.GetByte(kStartVersion) != vq::job_start::kFormatVersion) return tool_code::kBadStartVersion;
+      if (p.GetByte(kStartLetter) != vq::job_start::kLetterValue) return tool_code::kBadStartLetter;
       const std::uint8_t mode = p.GetByte(kStartMode);
-      if (!(mode & 0x0F)) return -401;
+      if (!(mode & 0x0F)) return tool_code::kRewriteMode;
       layers_ = (mode & 0xF0) ? 2 : 1;
-      if (p.GetByte(kStartLayers) != layers_) return -402;
+      if (p.GetByte(kStartLayers) != layers_) return tool_code::kPolyesterLayers;
     } else if (c.Is(vq::code::kDriverSettings)) {
       namespace ds = vq::driver_settings;
       if (int h = require_held(c)) return h;
-      if (p.GetByte(ds::kUniDirection) != 0) return -403;
-      if (p.GetByte(ds::kHighlight) != kPolyesterInput) return -404;
+      if (p.GetByte(ds::kUniDirection) != 0) return tool_code::kPolyesterBidirectional;
+      if (p.GetByte(ds::kHighlight) != kPolyesterInput) return tool_code::kPolyesterHighlight;
       p.SetByte(ds::kOutputKind, kPolyesterOutputKind);
       p.SetByte(ds::kPrintTime, static_cast<std::uint8_t>(p.GetByte(ds::kPrintTime) + t.printTimeAddend));
       p.SetByte(ds::kHighlight, t.highlight);
@@ -170,18 +170,18 @@ int CPolyEVqp::ProcessHeader(int level) {
 int CPolyEVqp::ProcessGraphic(int level) {
   const PolyesterLevel& t = kPolyester[static_cast<std::size_t>(level)];
   for (int g = 0; g < layers_; ++g) {
-    const int r = copy_graphic(in_, out_, [g, &t](CVqpCmd& c) {
+    const int r = copy_graphic(in_, out_, [g, &t](CVqpCmd& c) -> int {
       if (!c.Is(vq::code::kStartGraphic)) return kWrite;
       if (int h = require_held(c)) return h;
       TByteArray& p = c.Payload();
       const bool colour = p.GetByte(sg::kWithColour) != 0, white = p.GetByte(sg::kWhiteKind) != 0;
       if (g == 0) {
-        if (!white || colour) return -405;
-        if (p.GetByte(sg::kWhiteMode) != 0) return -406;
+        if (!white || colour) return tool_code::kPolyesterWhiteGraphic;
+        if (p.GetByte(sg::kWhiteMode) != 0) return tool_code::kPolyesterWhiteMode;
         p.SetByte(sg::kScanFlags, t.whiteStartGraphic);
       } else {
-        if (!colour || white) return -407;
-        if (p.GetByte(sg::kWhiteMode) != 0) return -408;
+        if (!colour || white) return tool_code::kPolyesterColourGraphic;
+        if (p.GetByte(sg::kWhiteMode) != 0) return tool_code::kPolyesterColourMode;
         p.SetByte(sg::kScanFlags, 1);
       }
       return kWrite;
@@ -236,13 +236,13 @@ int CReversalVqp::ProcessHeader() {
       [&previewFirst](const CVqpCmd& c) {
         return previewFirst ? is_preview(c) : c.Is(vq::code::kHeadFastMove);
       },
-      [this, &previewFirst](CVqpCmd& c) {
+      [this, &previewFirst](CVqpCmd& c) -> int {
         TByteArray& p = c.Payload();
         if (c.IsJobStart()) {
-          if (p.GetByte(kStartVersion) != vq::job_start::kFormatVersion) return -302;
-          if (p.GetByte(kStartLetter) != vq::job_start::kLetterValue) return -303;
+          if (p.GetByte(kStartVersion) != vq::job_start::kFormatVersion) return tool_code::kBadStartVersion;
+          if (p.GetByte(kStartLetter) != vq::job_start::kLetterValue) return tool_code::kBadStartLetter;
           const std::uint8_t mode = p.GetByte(kStartMode);
-          if (mode != 0x14 && mode != 0x54) return -401;
+          if (mode != 0x14 && mode != 0x54) return tool_code::kRewriteMode;
           layers_ = p.GetByte(kStartLayers);
           previewFirst = p.GetByte(kStartPreviewMode) == 1;
         } else if (c.Is(vq::code::kDriverSettings2)) {

@@ -5,6 +5,7 @@
 // inks (CConvSpecial). The output keeps what was written when a step fails.
 #include <cstdint>
 
+#include "jobfile/jobfile_codes.h"
 #include "jobfile/vqp_cmd.h"
 
 namespace pym::tool {
@@ -37,7 +38,7 @@ class CModifyDivide2 : public pym::tool::RewriteTool {
 class CPolyEVqp : public pym::tool::RewriteTool {
  public:
   static constexpr int kLevels = 5;
-  static constexpr int kLevelOutsideTable = -409;
+  static constexpr int kLevelOutsideTable = pym::job_tool::kOutsideTable;
   int Process(int level);
   int ProcessHeader(int level);
   int ProcessGraphic(int level);
@@ -50,7 +51,7 @@ class CPolyEVqp : public pym::tool::RewriteTool {
 class CReversalVqp : public pym::tool::RewriteTool {
  public:
   static constexpr int kPauses = 4;
-  static constexpr int kIndexOutsideTable = -409;
+  static constexpr int kIndexOutsideTable = pym::job_tool::kOutsideTable;
   int Process(unsigned char index);
   int ProcessHeader();
   int ProcessGraphic(std::uint8_t pause);

@@ -42,17 +42,17 @@ void colour_share(TByteArray& p, int at, bool first) {
 }  // namespace
 
 int CSplitVqp::Open(const char* input, const char* whiteOutput, const char* colorOutput) {
-  if (input_.Open(input, 0)) return -101;
-  if (input_.IsSameFile(whiteOutput)) return -102;
-  if (input_.IsSameFile(colorOutput)) return -103;
-  if (white_.cmd.Open(whiteOutput, 1)) return -102;
+  if (input_.Open(input, 0)) return tool_code::kOpenFirst;
+  if (input_.IsSameFile(whiteOutput)) return tool_code::kOpenSecond;
+  if (input_.IsSameFile(colorOutput)) return tool_code::kOpenThird;
+  if (white_.cmd.Open(whiteOutput, 1)) return tool_code::kOpenSecond;
   // Both outputs at one file name would leave only one of them.
   const bool oneName = colorOutput && std::strcmp(whiteOutput, colorOutput) == 0 &&
                        white_.cmd.File().ReplacesTarget();
   if (oneName || colour_.cmd.Open(colorOutput, 1)) {
     white_.cmd.Discard();
     white_.cmd.Close();
-    return -103;
+    return tool_code::kOpenThird;
   }
   return 0;
 }
@@ -61,7 +61,7 @@ int CSplitVqp::Close() {
   input_.Close();
   const int white = white_.cmd.Close();
   const int colour = colour_.cmd.Close();
-  return white < 0 ? -102 : colour < 0 ? -103 : 0;
+  return white < 0 ? tool_code::kOpenSecond : colour < 0 ? tool_code::kOpenThird : 0;
 }
 
 void CSplitVqp::Discard() {
@@ -88,7 +88,7 @@ int CSplitVqp::ProcessHeader() {
       const TByteArray& p = input_.Payload();
       const std::uint8_t v = p.GetByte(kStartVersion);
       if (v < 10 || v > 12 || p.GetByte(kStartLetter) != 'P' || !split_mode(p.GetByte(kStartMode)))
-        return -301;
+        return tool_code::kSplitUnfitStart;
       layers_ = p.GetByte(kStartLayers);
       started = true;
       for (Output* out : {&colour_, &white_}) {
@@ -117,7 +117,7 @@ int CSplitVqp::ProcessHeader() {
     }
     if (input_.Is(vq::code::kHeadFastMove)) break;
   }
-  return started ? 0 : -301;
+  return started ? 0 : tool_code::kSplitUnfitStart;
 }
 
 void CSplitVqp::WritePlane(Output& out) {

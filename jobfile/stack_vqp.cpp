@@ -19,17 +19,17 @@ std::uint8_t second_factor(std::uint8_t multiplier) { return multiplier < 6 ? 20
 }  // namespace
 
 int StackTool::Open(const char* firstJob, const char* secondJob, const char* output) {
-  if (first_.Open(firstJob, 0)) return -101;
-  if (second_.Open(secondJob, 0)) return -102;
-  if (first_.IsSameFile(output) || second_.IsSameFile(output)) return -103;
-  if (out_.Open(output, 1)) return -103;
+  if (first_.Open(firstJob, 0)) return tool_code::kOpenFirst;
+  if (second_.Open(secondJob, 0)) return tool_code::kOpenSecond;
+  if (first_.IsSameFile(output) || second_.IsSameFile(output)) return tool_code::kOpenThird;
+  if (out_.Open(output, 1)) return tool_code::kOpenThird;
   return 0;
 }
 
 int StackTool::Close() {
   first_.Close();
   second_.Close();
-  return out_.Close() < 0 ? -103 : 0;
+  return out_.Close() < 0 ? tool_code::kOpenThird : 0;
 }
 
 void StackTool::Discard() { out_.Discard(); }
@@ -53,8 +53,8 @@ int StackTool::ProcessHeader(int* firstCount, int* secondCount) {
     if (r == 0) break;
     TByteArray& p = first_.Payload();
     if (first_.IsJobStart()) {
-      if (p.GetByte(kStartVersion) != vq::job_start::kFormatVersion) return -302;
-      if (p.GetByte(kStartLetter) != vq::job_start::kLetterValue) return -303;
+      if (p.GetByte(kStartVersion) != vq::job_start::kFormatVersion) return tool_code::kBadStartVersion;
+      if (p.GetByte(kStartLetter) != vq::job_start::kLetterValue) return tool_code::kBadStartLetter;
       firstMode_ = p.GetByte(kStartMode);
       *firstCount = p.GetByte(kStartLayers);
     } else if (first_.Is(vq::code::kPlatenSize)) {
@@ -75,18 +75,20 @@ int StackTool::ProcessHeader(int* firstCount, int* secondCount) {
     if (r == 0) break;
     TByteArray& p = second_.Payload();
     if (second_.IsJobStart()) {
-      if (p.GetByte(kStartVersion) != vq::job_start::kFormatVersion) return -352;
-      if (p.GetByte(kStartLetter) != vq::job_start::kLetterValue) return -353;
+      if (p.GetByte(kStartVersion) != vq::job_start::kFormatVersion)
+        return tool_code::kBadStartVersion - kSecondInput;
+      if (p.GetByte(kStartLetter) != vq::job_start::kLetterValue)
+        return tool_code::kBadStartLetter - kSecondInput;
       const std::uint8_t mode = p.GetByte(kStartMode);
       const int layers = p.GetByte(kStartLayers);
       if (weighted_) {
-        if (mode != 0x12 && mode != vq::job_mode::kWhiteColour) return -413;
-        if (layers != 1) return -412;
+        if (mode != 0x12 && mode != vq::job_mode::kWhiteColour) return tool_code::kStackWeightedMode;
+        if (layers != 1) return tool_code::kStackWeightedLayers;
       } else {
-        if (*firstCount + layers > kMaxLayers) return -401;
+        if (*firstCount + layers > kMaxLayers) return tool_code::kStackTooManyLayers;
         if ((firstMode_ & kFamilyBits) && (mode & kFamilyBits) &&
             (firstMode_ & kFamilyBits) != (mode & kFamilyBits))
-          return -403;
+          return tool_code::kStackOtherFamily;
       }
       *secondCount = layers;
       const auto total = static_cast<std::uint8_t>(*firstCount + layers);
@@ -98,7 +100,7 @@ int StackTool::ProcessHeader(int* firstCount, int* secondCount) {
       if (int h = require_held(second_, kSecondInput)) return h;
       if (p.GetWord(vq::platen_size::kWidth) != firstWidth_ ||
           p.GetWord(vq::platen_size::kHeight) != firstHeight_)
-        return weighted_ ? -414 : -402;
+        return weighted_ ? tool_code::kStackWeightedPlaten : tool_code::kStackOtherPlaten;
     } else if (second_.Is(vq::code::kDriverSettings) && !weighted_) {
       if (int h = require_held(second_, kSecondInput)) return h;
       p.SetByte(ds::kPrintTime, static_cast<std::uint8_t>(p.GetByte(ds::kPrintTime) + firstPrintTime_));

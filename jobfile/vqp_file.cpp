@@ -5,8 +5,11 @@
 #include <cstring>
 
 #include "platform/byte_order.h"
+#include "jobfile/jobfile_codes.h"
 #include "jobfile/vq_format.h"
 #include "jobfile/vqp_load_param.h"
+
+namespace read_code = pym::job_read;
 
 namespace vq = pym::vq;
 using pym::load_be16;
@@ -73,12 +76,12 @@ void CVqpFile::SetMemberBeforeLoadVqp() {
 
 int CVqpFile::LoadData(char* message, int whiteChannel, unsigned* background, bool headerOnly,
                        bool takeTransparentColor) {
-  if (path_.empty()) return -501;
+  if (path_.empty()) return read_code::kNoPath;
   SetMemberBeforeLoadVqp();
   message_ = message;
   whiteChannel_ = whiteChannel;
   headerOnly_ = headerOnly;
-  if (!input_.open(path_.c_str())) return -20;
+  if (!input_.open(path_.c_str())) return read_code::kOpenFailed;
 
   LoadParam p;
   int result = AnalyzeVqp(p, headerOnly, takeTransparentColor, background);
@@ -109,15 +112,15 @@ int CVqpFile::AnalyzeVqp(LoadParam& p, bool headerOnly, bool takeTransparentColo
       result = Sharp_Command(p);
     } else {
       if (message_) std::snprintf(message_, kMessageSize, "illegal command %02X", b);
-      result = -21;
+      result = read_code::kUnknownCommand;
     }
     if (result < 0 || p.stopAfterHeader || p.ended) break;
   }
   if (atEnd) {
     if (bytes == 0) {
-      result = -97;
+      result = read_code::kEmptyFile;
     } else if (!p.ended && !headerOnly) {
-      result = Fail(-96, "nothing job end command");
+      result = Fail(read_code::kNoJobEnd, "nothing job end command");
     }
   }
   std::vector<std::uint8_t>().swap(p.lineBuffer);
@@ -128,19 +131,24 @@ int CVqpFile::AnalyzeVqp(LoadParam& p, bool headerOnly, bool takeTransparentColo
 
 int CVqpFile::ESC_Command(LoadParam& p) {
   std::uint8_t mark[4];
-  if (!input_.read_exact(mark, sizeof mark)) return Fail(-22, "incomplete escape command");
-  if (std::memcmp(mark, &vq::job_start::kMark[1], 3) != 0) return Fail(-23, "illegal escape command");
+  if (!input_.read_exact(mark, sizeof mark))
+    return Fail(read_code::kShortEscape, "incomplete escape command");
+  if (std::memcmp(mark, &vq::job_start::kMark[1], 3) != 0)
+    return Fail(read_code::kBadEscape, "illegal escape command");
   if (mark[3] == vq::job_start::kMark[4]) return SetStartJob(p);
   if (mark[3] == vq::job_end::kMark[4]) return SetEndJob(p);
-  return Fail(-24, "illegal job command");
+  return Fail(read_code::kBadJobCommand, "illegal job command");
 }
 
 int CVqpFile::SetStartJob(LoadParam& p) {
   std::uint8_t start[kStartPayload];
-  if (!input_.read_exact(start, sizeof start)) return Fail(-25, "incomplete start command");
-  if (start[kStartVersion] != vq::job_start::kFormatVersion) return Fail(-26, "illegal start command");
-  if (start[kStartLetter] != vq::job_start::kLetterValue) return Fail(-27, "undefine start command");
-  if (p.started) return Fail(-28, "double start command");
+  if (!input_.read_exact(start, sizeof start))
+    return Fail(read_code::kShortStart, "incomplete start command");
+  if (start[kStartVersion] != vq::job_start::kFormatVersion)
+    return Fail(read_code::kBadStartVersion, "illegal start command");
+  if (start[kStartLetter] != vq::job_start::kLetterValue)
+    return Fail(read_code::kBadStartLetter, "undefine start command");
+  if (p.started) return Fail(read_code::kDoubleStart, "double start command");
   return SetStartJobVerA(p, start);
 }
 
@@ -157,17 +165,17 @@ int CVqpFile::SetStartJobVerA(LoadParam& p, const std::uint8_t* start) {
 
 int CVqpFile::SetEndJob(LoadParam& p) {
   std::uint8_t end[kEndPayload];
-  if (!input_.read_exact(end, sizeof end)) return Fail(-34, "incomplete end command");
-  if (!p.started) return Fail(-29, "end command without start command");
+  if (!input_.read_exact(end, sizeof end)) return Fail(read_code::kShortEnd, "incomplete end command");
+  if (!p.started) return Fail(read_code::kEndWithoutStart, "end command without start command");
   p.ended = true;
   return 0;
 }
 
 int CVqpFile::Sharp_Command(LoadParam& p) {
-  if (!p.started) return Fail(-30, "sharp command without start command");
+  if (!p.started) return Fail(read_code::kSharpWithoutStart, "sharp command without start command");
   std::uint8_t head[vq::command::kHeaderSize - 1];
-  if (!input_.read_exact(head, sizeof head)) return Fail(-31, "incomplete sharp command");
-  if (head[0] != vq::kSharpByte) return Fail(-54, "illegal sharp command");
+  if (!input_.read_exact(head, sizeof head)) return Fail(read_code::kShortSharp, "incomplete sharp command");
+  if (head[0] != vq::kSharpByte) return Fail(read_code::kBadSharp, "illegal sharp command");
   const std::uint16_t code = load_be16(head + vq::command::kCode - 1);
   const std::uint32_t length = load_be32(head + vq::command::kLength - 1);
   work_.fill(0);
@@ -215,21 +223,23 @@ int CVqpFile::ReadText(std::uint32_t length, char* out, std::size_t keep, int eo
 
 int CVqpFile::SetPlatenSize(std::uint32_t length) {
   namespace ps = vq::platen_size;
-  if (int r = ReadFixed(length, ps::kLength, -37, "illegal platen command", -38,
-                        "incomplete platen command"))
+  if (int r = ReadFixed(length, ps::kLength, read_code::kBadPlaten, "illegal platen command",
+                        read_code::kShortPlaten, "incomplete platen command"))
     return r;
-  if (work_[ps::kMarker] != ps::kMarkerValue) return Fail(-39, "undefine platen command");
+  if (work_[ps::kMarker] != ps::kMarkerValue)
+    return Fail(read_code::kBadPlatenMarker, "undefine platen command");
   platenWidth_ = load_be16(&work_[ps::kWidth]) / kPixelsPerInch600;
   platenHeight_ = load_be16(&work_[ps::kHeight]) / kPixelsPerInch600;
   if (platenWidth_ > kLargestPlatenInches || platenHeight_ > kLargestPlatenInches)
-    return Fail(-37, "illegal platen command");
+    return Fail(read_code::kBadPlaten, "illegal platen command");
   platenOffsetX_ = load_be16(&work_[ps::kOffsetX]) / kPixelsPerInch600;
   platenOffsetY_ = load_be16(&work_[ps::kOffsetY]) / kPixelsPerInch600;
   return 0;
 }
 
 int CVqpFile::SetPrintNum(std::uint32_t length) {
-  if (int r = ReadFixed(length, vq::print_count::kLength, -40, "illegal print count command", -41,
+  if (int r = ReadFixed(length, vq::print_count::kLength, read_code::kBadPrintCount,
+                        "illegal print count command", read_code::kShortPrintCount,
                         "incomplete print count command"))
     return r;
   printCount_ = load_be16(&work_[vq::print_count::kCopies]);
@@ -237,36 +247,41 @@ int CVqpFile::SetPrintNum(std::uint32_t length) {
 }
 
 int CVqpFile::SetJobComment(std::uint32_t length) {
-  return ReadText(length, jobComment_.data(), jobComment_.size() - 1, -42, "incomplete job comment");
+  return ReadText(length, jobComment_.data(), jobComment_.size() - 1, read_code::kShortJobComment,
+                  "incomplete job comment");
 }
 
 int CVqpFile::SetHeadFastMove(LoadParam& p, std::uint32_t length) {
-  if (int r = ReadFixed(length, vq::head_fast_move::kLength, -43, "illegal head move mode command",
-                        -44, "incomplete head move mode command"))
+  if (int r = ReadFixed(length, vq::head_fast_move::kLength, read_code::kBadHeadMove,
+                        "illegal head move mode command", read_code::kShortHeadMove,
+                        "incomplete head move mode command"))
     return r;
-  if (work_[vq::head_fast_move::kOn] > 1) return Fail(-45, "undefine head move mode command");
+  if (work_[vq::head_fast_move::kOn] > 1)
+    return Fail(read_code::kBadHeadMoveMode, "undefine head move mode command");
   p.headFastMove = headFastMove_ = work_[vq::head_fast_move::kOn];
   return 0;
 }
 
 int CVqpFile::SetCompMode(LoadParam& p, std::uint32_t length) {
-  if (int r = ReadFixed(length, vq::compression_mode::kLength, -49, "illegal compress command", -50,
+  if (int r = ReadFixed(length, vq::compression_mode::kLength, read_code::kBadCompression,
+                        "illegal compress command", read_code::kShortCompression,
                         "incomplete compress command"))
     return r;
   const std::uint8_t mode = work_[vq::compression_mode::kMode];
   if (mode != 0 && mode != 1 && mode != 2 && mode != 16 && mode != 17)
-    return Fail(-51, "undefined compress command");
+    return Fail(read_code::kUnknownCompression, "undefined compress command");
   p.compression = mode;
   return 0;
 }
 
 int CVqpFile::SetJobName(std::uint32_t length) {
-  return ReadText(length, jobName_.data(), jobName_.size() - 1, -88, "incomplete job name");
+  return ReadText(length, jobName_.data(), jobName_.size() - 1, read_code::kShortJobName,
+                  "incomplete job name");
 }
 
 int CVqpFile::SetDrvSetting2(std::uint32_t length) {
-  if (int r = ReadFixed(length, vq::driver_settings2::kLength, -92,
-                        "illegal driver settings2 command", -93,
+  if (int r = ReadFixed(length, vq::driver_settings2::kLength, read_code::kBadDriverSettings,
+                        "illegal driver settings2 command", read_code::kShortDriverSettings,
                         "incomplete driver settings2 command"))
     return r;
   std::copy_n(work_.begin(), ds2_.size(), ds2_.begin());
@@ -274,16 +289,18 @@ int CVqpFile::SetDrvSetting2(std::uint32_t length) {
 }
 
 int CVqpFile::SetDrvSetting(std::uint32_t length) {
-  if (int r = ReadFixed(length, vq::driver_settings::kLength, -92, "illegal driver settings command",
-                        -93, "incomplete driver settings command"))
+  if (int r = ReadFixed(length, vq::driver_settings::kLength, read_code::kBadDriverSettings,
+                        "illegal driver settings command", read_code::kShortDriverSettings,
+                        "incomplete driver settings command"))
     return r;
   std::copy_n(work_.begin(), ds_.size(), ds_.begin());
   return 0;
 }
 
 int CVqpFile::SetSpecialPrintSetting(std::uint32_t length) {
-  return ReadFixed(length, vq::special_print_setting::kLength, -100,
-                   "illegal driver settings command", -101, "incomplete driver settings command");
+  return ReadFixed(length, vq::special_print_setting::kLength, read_code::kBadSpecialPrintSetting,
+                   "illegal driver settings command", read_code::kShortSpecialPrintSetting,
+                   "incomplete driver settings command");
 }
 
 int CVqpFile::SetPlatenName(std::uint32_t length) {
@@ -292,31 +309,33 @@ int CVqpFile::SetPlatenName(std::uint32_t length) {
   std::uint32_t kept = 0;
   for (std::uint32_t i = 0; i < length; ++i) {
     std::uint8_t b;
-    if (!input_.read_byte(b) || b == 0xFF) return Fail(-94, kIncomplete);
+    if (!input_.read_byte(b) || b == 0xFF) return Fail(read_code::kShortPlatenName, kIncomplete);
     if (kept < vq::platen_name::kMaxLength) platenName_[kept++] = static_cast<char>(b);
   }
   return 0;
 }
 
 int CVqpFile::SetLF(LoadParam& p, std::uint32_t length) {
-  if (int r = ReadFixed(length, vq::line_number::kLength, -46, "illegal LF command", -47,
-                        "incomplete LF command"))
+  if (int r = ReadFixed(length, vq::line_number::kLength, read_code::kBadLineNumber, "illegal LF command",
+                        read_code::kShortLineNumber, "incomplete LF command"))
     return r;
   p.lineNumber = load_be16(&work_[vq::line_number::kLine]);
   return 0;
 }
 
 int CVqpFile::SetDotCount2(std::uint32_t length) {
-  if (int r = ReadFixed(length, vq::special_dot_counts::kLength, -86, "illegal dot count command",
-                        -87, "incomplete dot count command"))
+  if (int r = ReadFixed(length, vq::special_dot_counts::kLength, read_code::kBadDotCount,
+                        "illegal dot count command", read_code::kShortDotCount,
+                        "incomplete dot count command"))
     return r;
   specialInkVolume_ = static_cast<int>(load_be32(&work_[vq::special_dot_counts::kFigure]));
   return 0;
 }
 
 int CVqpFile::SetPlatenHeight(std::uint32_t length) {
-  if (int r = ReadFixed(length, vq::platen_height::kLength, -55, "illegal platen height command",
-                        -56, "incomplete platen height command"))
+  if (int r = ReadFixed(length, vq::platen_height::kLength, read_code::kBadPlatenHeight,
+                        "illegal platen height command", read_code::kShortPlatenHeight,
+                        "incomplete platen height command"))
     return r;
   hasPlatenHeight_ = 1;
   platenHeightIndex_ = work_[vq::platen_height::kIndex];
@@ -326,12 +345,12 @@ int CVqpFile::SetPlatenHeight(std::uint32_t length) {
 // Checksum records carry a 16-bit length and are always 16 bytes long.
 int CVqpFile::SkipChecksumRecord() {
   if (!input_.skip(vq::checksum_record::kSize - vq::command::kHeaderSize))
-    return Fail(-95, "incomplete undefine command");
+    return Fail(read_code::kShortUnknownRecord, "incomplete undefine command");
   return 0;
 }
 
 int CVqpFile::OtherCmd(std::uint32_t length) {
-  if (!input_.skip(length)) return Fail(-95, "incomplete undefine command");
+  if (!input_.skip(length)) return Fail(read_code::kShortUnknownRecord, "incomplete undefine command");
   return 0;
 }
 
@@ -405,9 +424,9 @@ int CVqpFile::ErrMsg(int code) {
   if (code >= 0) return 0;
   switch (code) {
     case -90: case -91: case -602: return 4;
-    case -501: case -503: case -600: case -601: return 2;
-    case -97: return 5;
-    case -20: return 3;
+    case read_code::kNoPath: case -503: case -600: case -601: return 2;
+    case read_code::kEmptyFile: return 5;
+    case read_code::kOpenFailed: return 3;
     default: return 1;
   }
 }
@@ -415,7 +434,7 @@ int CVqpFile::ErrMsg(int code) {
 int CVqpFile::AddEntry(int buffer, int info) {
   if (!budget_.push_back(entryBuffer_, buffer) || !budget_.push_back(entryInfo_, info)) {
     if (entryBuffer_.size() > entryInfo_.size()) entryBuffer_.pop_back();
-    return Fail(-71, "alloc DIB memory");
+    return Fail(read_code::kNoMemory, "alloc DIB memory");
   }
   return 0;
 }

@@ -4,9 +4,12 @@
 
 #include "platform/byte_order.h"
 #include "jobfile/print_info.h"
+#include "jobfile/jobfile_codes.h"
 #include "jobfile/vq_format.h"
 #include "jobfile/vqp_file.h"
 #include "jobfile/vqp_load_param.h"
+
+namespace read_code = pym::job_read;
 
 namespace vq = pym::vq;
 namespace sg = pym::vq::start_graphic;
@@ -38,8 +41,8 @@ void CVqpFile::SetDpi(const std::uint8_t* g) {
 }
 
 int CVqpFile::SetStartGraphic(LoadParam& p, std::uint32_t length) {
-  if (int r = ReadFixed(length, sg::kLength, -89, "illegal graphics start command", -48,
-                        "incomplete graphics start command"))
+  if (int r = ReadFixed(length, sg::kLength, read_code::kBadGraphicStart, "illegal graphics start command",
+                        read_code::kShortGraphicStart, "incomplete graphics start command"))
     return r;
   const std::uint8_t* g = work_.data();
   const bool white = g[sg::kWhiteKind] != 0;
@@ -68,7 +71,7 @@ int CVqpFile::SetStartGraphic(LoadParam& p, std::uint32_t length) {
   int result = 0;
   p.direction = g[sg::kDirection];
   if (g[sg::kDirection] > 1) {
-    result = Fail(-44, "illegal raster direction command");
+    result = Fail(read_code::kBadRasterDirection, "illegal raster direction command");
   } else if (headerOnly_) {
     p.stopAfterHeader = true;
   } else {
@@ -94,7 +97,8 @@ int CVqpFile::SetStartGraphic(LoadParam& p, std::uint32_t length) {
 }
 
 int CVqpFile::SetEndGraphic(std::uint32_t length) {
-  if (int r = ReadFixed(length, vq::end_graphic::kLength, -52, "illegal graphics end command", -53,
+  if (int r = ReadFixed(length, vq::end_graphic::kLength, read_code::kBadGraphicEnd,
+                        "illegal graphics end command", read_code::kShortGraphicEnd,
                         "incomplete graphics end command"))
     return r;
   if (skip_) {
@@ -141,8 +145,9 @@ int CVqpFile::SetDotCount(std::uint32_t length) {
   namespace dc = vq::dot_counts;
   namespace de = vq::dot_entry;
   if (length != dc::kShortLength && length != dc::kLengthWithoutFigures && length != dc::kLength)
-    return Fail(-86, "illegal dot count command");
-  if (!input_.read_exact(work_.data(), length)) return Fail(-87, "incomplete dot count command");
+    return Fail(read_code::kBadDotCount, "illegal dot count command");
+  if (!input_.read_exact(work_.data(), length))
+    return Fail(read_code::kShortDotCount, "incomplete dot count command");
   const std::uint8_t* d = work_.data();
   if (length == dc::kLength) {
     whiteInkVolume_ = static_cast<int>(pym::load_be32(d + dc::kWhiteFigure));
@@ -209,6 +214,6 @@ int CVqpFile::SetDotCount(std::uint32_t length) {
     whiteInkVolume_ = to_hundredths(white);
     colourInkVolume_ = to_hundredths(colour);
   }
-  if (unknown) return Fail(-35, "undefine dot count mode command");
+  if (unknown) return Fail(read_code::kBadDotCountMode, "undefine dot count mode command");
   return 0;
 }

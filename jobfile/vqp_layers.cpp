@@ -7,9 +7,12 @@
 
 #include "platform/byte_order.h"
 #include "jobfile/print_info.h"
+#include "jobfile/jobfile_codes.h"
 #include "jobfile/vq_format.h"
 #include "jobfile/vqp_file.h"
 #include "jobfile/vqp_load_param.h"
+
+namespace read_code = pym::job_read;
 
 namespace vq = pym::vq;
 
@@ -47,13 +50,20 @@ struct Plane {
 };
 
 constexpr Plane kPlanes[] = {
-    {0x0057, false, 3, "K", -1300},  {0x0058, false, 2, "Y", -1200},
-    {0x0059, false, 0, "C", -1000},  {0x005A, false, 1, "M", -1100},
-    {0x005B, true, 3, "W1", -1400},  {0x005C, true, 2, "W4", -1700},
-    {0x005D, true, 0, "W3", -1600},  {0x005E, true, 1, "W2", -1500},
-    {0x005F, true, 3, "W5", -1800},  {0x0060, true, 2, "W8", -2100},
-    {0x0061, true, 0, "W7", -2000},  {0x0062, true, 1, "W6", -1900},
-    {0x0063, true, -1, "W4ch Normal", -2200}, {0x0064, true, -1, "W4ch Reverse", -2300},
+    {0x0057, false, 3, "K", read_code::kBlackRaster},
+    {0x0058, false, 2, "Y", read_code::kYellowRaster},
+    {0x0059, false, 0, "C", read_code::kCyanRaster},
+    {0x005A, false, 1, "M", read_code::kMagentaRaster},
+    {0x005B, true, 3, "W1", read_code::kWhite1Raster},
+    {0x005C, true, 2, "W4", read_code::kWhite4Raster},
+    {0x005D, true, 0, "W3", read_code::kWhite3Raster},
+    {0x005E, true, 1, "W2", read_code::kWhite2Raster},
+    {0x005F, true, 3, "W5", read_code::kWhite5Raster},
+    {0x0060, true, 2, "W8", read_code::kWhite8Raster},
+    {0x0061, true, 0, "W7", read_code::kWhite7Raster},
+    {0x0062, true, 1, "W6", read_code::kWhite6Raster},
+    {0x0063, true, -1, "W4ch Normal", read_code::kFourWhiteNormalRaster},
+    {0x0064, true, -1, "W4ch Reverse", read_code::kFourWhiteReverseRaster},
 };
 
 Plane plane_of(std::uint16_t code) {
@@ -88,15 +98,16 @@ int CVqpFile::MakeRasterBuffer(LoadParam& p, bool withWhite) {
   try {
     p.lineBuffer.assign(static_cast<std::size_t>(lineSize_), 0);
   } catch (const std::bad_alloc&) {
-    return Fail(-71, kAlloc);
+    return Fail(read_code::kNoMemory, kAlloc);
   }
   const std::uint64_t w = displayWidth_, h = displayHeight_, ch = channelCount_;
   const std::uint64_t rgbSize = static_cast<std::uint64_t>((lineSize_ + 3) / 4 * 4) * ch * h;
-  if (rgb_.size() < rgbSize && !budget_.assign_zeroed(rgb_, rgbSize)) return Fail(-71, kAlloc);
+  if (rgb_.size() < rgbSize && !budget_.assign_zeroed(rgb_, rgbSize))
+    return Fail(read_code::kNoMemory, kAlloc);
 
   if (static_cast<int>(buffers_.size()) <= graphicCount_) {
     const std::uint64_t slots = static_cast<std::uint64_t>(graphicCount_) + 1 - buffers_.size();
-    if (!budget_.reserve(slots * sizeof(Coverage))) return Fail(-71, kAlloc);
+    if (!budget_.reserve(slots * sizeof(Coverage))) return Fail(read_code::kNoMemory, kAlloc);
     buffers_.resize(graphicCount_ + 1);
   }
   Coverage& c = buffers_[graphicCount_];
@@ -106,10 +117,10 @@ int CVqpFile::MakeRasterBuffer(LoadParam& p, bool withWhite) {
   c.height = displayHeight_;
   c.channels = channelCount_;
   c.has_white = false;
-  if (!budget_.assign_zeroed(c.colour, w * ch * h)) return Fail(-71, kAlloc);
+  if (!budget_.assign_zeroed(c.colour, w * ch * h)) return Fail(read_code::kNoMemory, kAlloc);
   c.made = true;
   if (withWhite) {
-    if (!budget_.assign_zeroed(c.white, w * h)) return Fail(-62, kAlloc);
+    if (!budget_.assign_zeroed(c.white, w * h)) return Fail(read_code::kNoMemoryForLayers, kAlloc);
     c.has_white = true;
   }
   return 0;
@@ -127,7 +138,7 @@ int CVqpFile::ErrMsg_MakeRaster(int code, std::uint16_t planeCode) {
 int CVqpFile::MakeRaster(LoadParam& p, std::uint16_t code, std::uint32_t length) {
   std::uint8_t head[vq::raster::kFixedLength];
   if (length < vq::raster::kFixedLength || !input_.read_exact(head, sizeof head))
-    return ErrMsg_MakeRaster(Fail(-32, "incomplete start command"), code);
+    return ErrMsg_MakeRaster(Fail(read_code::kShortRasterHead, "incomplete start command"), code);
   // Blank pixels to bytes: four 2-bit dots a byte, or eight 1-bit dots.
   const int shift = colourDotBits_ == 1 ? vq::raster::kTwoBitShift : vq::raster::kOneBitShift;
   p.lead = pym::load_be16(head + vq::raster::kLead) >> shift;
@@ -152,9 +163,9 @@ int CVqpFile::MakeRaster(LoadParam& p, std::uint16_t code, std::uint32_t length)
 int CVqpFile::ExtractNotCompression(LoadParam& p, std::uint64_t count, std::size_t& end) {
   if (static_cast<std::uint64_t>(p.lead) + count + static_cast<std::uint64_t>(p.trail) >
       static_cast<std::uint64_t>(p.lineSize))
-    return Fail(-79, "overflow raw raster. ");
+    return Fail(read_code::kRawRasterOverflow, "overflow raw raster. ");
   if (!input_.read_exact(p.lineBuffer.data() + p.lead, count))
-    return Fail(-80, "incomplete raw raster. ");
+    return Fail(read_code::kShortRawRaster, "incomplete raw raster. ");
   end = p.lead + count;
   return 0;
 }
@@ -165,24 +176,27 @@ int CVqpFile::ExtractTiffCompression(LoadParam& p, std::uint64_t count, std::siz
   std::uint64_t remaining = count;
   while (remaining > 0) {
     std::uint8_t control;
-    if (!input_.read_byte(control)) return Fail(-81, "incomplete compress raster. ");
+    if (!input_.read_byte(control))
+      return Fail(read_code::kShortCompressedRaster, "incomplete compress raster. ");
     const int n = static_cast<std::int8_t>(control);
     if (n < 0) {
       if (remaining < 2) break;
       std::uint8_t value;
-      if (!input_.read_byte(value)) return Fail(-82, "incomplete compress repeat raster. ");
+      if (!input_.read_byte(value))
+        return Fail(read_code::kShortRepeatRun, "incomplete compress repeat raster. ");
       const int copies = 1 - n;  // 0x80 repeats 129 times
-      if (pos + copies > size) return Fail(-83, "overflow compress repeat raster. ");
+      if (pos + copies > size)
+        return Fail(read_code::kRepeatRunOverflow, "overflow compress repeat raster. ");
       std::memset(p.lineBuffer.data() + pos, value, copies);
       pos += copies;
       remaining -= 2;
     } else {
       const int copies = n + 1;
-      if (pos + copies > size) return Fail(-84, "overflow compress raw raster. ");
+      if (pos + copies > size) return Fail(read_code::kLiteralRunOverflow, "overflow compress raw raster. ");
       // A run longer than the rest of the payload would take the next command's bytes.
       if (static_cast<std::uint64_t>(copies) > remaining - 1 ||
           !input_.read_exact(p.lineBuffer.data() + pos, copies))
-        return Fail(-85, "incomplete compress raw raster. ");
+        return Fail(read_code::kShortLiteralRun, "incomplete compress raw raster. ");
       pos += copies;
       remaining -= copies + 1;
     }
@@ -293,7 +307,7 @@ int CVqpFile::MakeTotalLayer() {
   constexpr const char* kAlloc = "alloc DIB memory";
   if (static_cast<int>(buffers_.size()) <= graphicCount_) {
     const std::uint64_t slots = static_cast<std::uint64_t>(graphicCount_) + 1 - buffers_.size();
-    if (!budget_.reserve(slots * sizeof(Coverage))) return Fail(-62, kAlloc);
+    if (!budget_.reserve(slots * sizeof(Coverage))) return Fail(read_code::kNoMemoryForLayers, kAlloc);
     buffers_.resize(graphicCount_ + 1);
   }
   Coverage total;
@@ -301,11 +315,12 @@ int CVqpFile::MakeTotalLayer() {
   total.height = displayHeight_;
   total.channels = channelCount_;
   const std::uint64_t pixels = static_cast<std::uint64_t>(total.width) * total.height;
-  if (!budget_.assign_zeroed(total.colour, pixels * total.channels)) return Fail(-62, kAlloc);
+  if (!budget_.assign_zeroed(total.colour, pixels * total.channels))
+    return Fail(read_code::kNoMemoryForLayers, kAlloc);
   if (inkKind_ == 2) {
     if (!budget_.assign_zeroed(total.white, pixels)) {
       budget_.release_all(total.colour);
-      return Fail(-62, kAlloc);
+      return Fail(read_code::kNoMemoryForLayers, kAlloc);
     }
     total.has_white = true;
   }

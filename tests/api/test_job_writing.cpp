@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "api/send_data.h"
@@ -27,14 +26,6 @@ PRINT_INFO print_info() {
   return p;
 }
 
-OUTPUT_INFO output_info(int previewMode) {
-  OUTPUT_INFO o;
-  std::memset(&o, 0, sizeof o);
-  o.previewMode = previewMode;
-  o.white.white = 1;
-  return o;
-}
-
 // Two layers (white, then colour); returns the file.
 std::vector<std::uint8_t> write_job(int previewMode) {
   pymtest::DriverDir driver;
@@ -43,7 +34,7 @@ std::vector<std::uint8_t> write_job(int previewMode) {
   FILE* file = std::fopen(path.c_str(), "wb");
   void* sink = OpenSendDataParam(file);
   const PRINT_INFO print = print_info();
-  const OUTPUT_INFO output = output_info(previewMode);
+  const OUTPUT_INFO output = pymtest::output_info(RESOLUTION_KIND_600, previewMode);
   const LAYER_INFO layers[2] = {{0, 6, -1, 0, 1, 0}, {1, -1, -1, 0, 1, 0}};
   const int streams = previewMode == 1 ? 3 : 2;
   std::vector<void*> writers;

@@ -18,6 +18,7 @@
 #include "bidi/commands/start_print.h"
 #include "bidi/commands/status_queries.h"
 #include "bidi/error.h"
+#include "platform/byte_order.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class Records {
   bool Next(std::uint8_t& selector, ByteRef& bytes) {
     if (size_ - at_ < 3) return false;
     selector = data_[at_];
-    std::size_t length = (std::size_t{data_[at_ + 1]} << 8) | data_[at_ + 2];
+    std::size_t length = pym::load_be16(data_ + at_ + 1);
     at_ += 3;
     if (length > size_ - at_) length = size_ - at_;
     bytes = ByteRef(data_ + at_, length);

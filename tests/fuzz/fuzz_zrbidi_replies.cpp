@@ -11,6 +11,7 @@
 
 #include "bidi/c_boundary.h"
 #include "bidi/zrbidi.h"
+#include "platform/byte_order.h"
 #include "tests/bidi/scripted_printer.h"
 
 using namespace ZrBidi;
@@ -24,8 +25,8 @@ std::vector<Command> CommandsOf(const std::uint8_t* data, std::size_t size) {
   std::vector<Command> commands;
   std::size_t at = 0;
   while (at + 4 <= size && commands.size() < kMaxCommands) {
-    const auto id = static_cast<std::uint16_t>(data[at] << 8 | data[at + 1]);
-    const std::size_t length = std::min<std::size_t>(data[at + 2] << 8 | data[at + 3], size - at - 4);
+    const std::uint16_t id = pym::load_be16(data + at);
+    const std::size_t length = std::min<std::size_t>(pym::load_be16(data + at + 2), size - at - 4);
     commands.push_back(Command{id, Bytes(data + at + 4, data + at + 4 + length)});
     at += 4 + length;
   }

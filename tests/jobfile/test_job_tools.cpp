@@ -9,6 +9,7 @@
 #include "jobfile/split_vqp.h"
 #include "jobfile/stack_vqp.h"
 #include "jobfile/vqp_file.h"
+#include "platform/byte_order.h"
 #include "support/job_builder.h"
 #include "support/job_records.h"
 #include "support/temp_dir.h"
@@ -111,7 +112,7 @@ class ToolsTest : public ::testing::Test {
     int line = -1;
     for (const auto& r : records(path)) {
       if (r.kind != JobRecord::Command) continue;
-      if (r.code == 0x0056) line = r.payload[0] << 8 | r.payload[1];
+      if (r.code == 0x0056) line = pym::load_be16(r.payload, 0);
       const bool raster = (r.code >= 0x0057 && r.code <= 0x0064) || (r.code >= 0x00AB && r.code <= 0x00AE);
       if (raster && (!special || r.code >= 0x00AB)) out.emplace_back(line, r.code, r.payload);
     }
@@ -468,7 +469,7 @@ TEST_F(ToolsTest, PolyesterLevels) {
   EXPECT_EQ(ds[9], 3);
   EXPECT_EQ(ds[14], 12);
   EXPECT_EQ(ds[15], 9);
-  EXPECT_EQ(ds[23] << 8 | ds[24], 600);
+  EXPECT_EQ(pym::load_be16(ds, 23), 600);
   EXPECT_EQ(find(rs, 0x0050)->payload[14], 14);
   EXPECT_EQ(find(rs, 0x0054)->payload[14], 14);
   EXPECT_EQ(be32(find(rs, 0x0053)->payload, 128), 170u);  // (120 - 20) x 6 / 4 + 20

@@ -13,6 +13,7 @@
 #include "jobfile/preview_param.h"
 #include "jobfile/send_cmd.h"
 #include "send_recorder.h"
+#include "support/job_info.h"
 #include "support/job_records.h"
 
 namespace {
@@ -24,9 +25,7 @@ struct Platen {
 };
 
 PRINT_INFO print_info(Platen platen, int ink, int submode = 0) {
-  PRINT_INFO p;
-  std::memset(&p, 0, sizeof p);
-  p.ink = ink;
+  PRINT_INFO p = pymtest::print_info(ink);
   p.submode = submode;
   p.platen.width = platen.width;
   p.platen.height = platen.height;

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
+
+#include "support/job_info.h"
 
 namespace {
 
@@ -14,14 +15,8 @@ using pym::writer::start_graphic;
 struct Job {
   PRINT_INFO print;
   OUTPUT_INFO output;
-  Job() {
-    std::memset(&print, 0, sizeof print);
-    std::memset(&output, 0, sizeof output);
-    print.ink = 2;
+  Job() : print(pymtest::print_info(2)), output(pymtest::output_info_1200(0)) {
     print.compression = 1;
-    output.resolutionX = 3;
-    output.resolutionY = 3;
-    output.white.white = 1;
     output.white.passMode = 2;
   }
 };
@@ -116,9 +111,7 @@ TEST(JobMode, ByInkSetAndInks) {
                         {0, 1, 0, 0x50}, {2, 1, 0, 0x54}, {0, 2, 0, 0x70}, {2, 2, 0, 0x74},
                         {2, 0, 1, 0x10}, {2, 1, 1, 0x50}, {1, 2, 1, 0x70}};
   for (const auto& c : cases) {
-    PRINT_INFO p;
-    std::memset(&p, 0, sizeof p);
-    p.ink = c.ink;
+    PRINT_INFO p = pymtest::print_info(c.ink);
     p.submode = c.submode;
     p.forceColour = static_cast<int8_t>(c.force);
     EXPECT_EQ(job_mode(p), c.mode) << c.ink << " " << c.submode << " " << c.force;
