@@ -70,6 +70,12 @@ int BandStream::failure() {
   return failure_;
 }
 
+int BandStream::colour_threads(int workers) const {
+  if (!overlap_ || workers <= 1) return workers;
+  const auto groups = static_cast<int>(plane_groups(halftoned_planes(*setup_.driver), workers).size());
+  return std::clamp(workers - groups + 1, std::min(2, workers), workers);
+}
+
 LINE_ORDERING_DATA* BandStream::next_chunk() {
   std::unique_lock lock(m_);
   changed_.wait(lock, [this] { return failed_ || submitted_ - written_ < kChunkRing; });

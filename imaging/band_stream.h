@@ -53,6 +53,9 @@ class BandStream {
 
   bool ok() const { return ok_; }
   void set_overlap(bool on) { overlap_ = on; }
+  // Threads for the colour conversion beside the plane workers of `workers`: the cores
+  // they leave and the calling thread, at least two.
+  int colour_threads(int workers) const;
 
   // The choked lines the next chunk goes into (kChunkLines), once the ring has room;
   // NULL when an earlier chunk failed (failure() then tells why).
