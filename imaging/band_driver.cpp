@@ -7,6 +7,7 @@
 
 #include "imaging/binarization.h"
 #include "imaging/grey_value.h"
+#include "imaging/line_runs.h"
 #include "imaging/stage_handle.h"
 #include "imaging/vq_color_match.h"
 #include "imaging/vq_rgb_to_cmyk.h"
@@ -147,10 +148,25 @@ int SetMakeNLineWorkers(_MAKE_NLINE_PARAM* record, int workers) {
 int VQMake_N_BlockData_CMYK(_MAKE_NLINE_PARAM* record, std::uint8_t* rgb, const std::uint8_t* alpha,
                             const std::uint8_t* special, int firstLine, int lines,
                             LINE_ORDERING_DATA* out, std::int8_t colourFlag) {
+  const int workers = pym::is_usable_handle(record) ? record->workers : 1;
+  return VQMake_N_BlockData_CMYK(record, rgb, alpha, special, firstLine, lines, out, colourFlag,
+                                 ConvertedChunks{std::max(lines, 1), workers, nullptr});
+}
+
+int VQMake_N_BlockData_CMYK(_MAKE_NLINE_PARAM* record, std::uint8_t* rgb, const std::uint8_t* alpha,
+                            const std::uint8_t* special, int firstLine, int lines,
+                            LINE_ORDERING_DATA* out, std::int8_t colourFlag,
+                            const ConvertedChunks& chunks) {
   if (!pym::is_usable_handle(record)) return kMakeNLineNull;
   _MAKE_NLINE_PARAM& r = *record;
+  const int chunkLines = std::max(chunks.lines, 1);
+  const auto hand_over = [&](int from) {
+    return chunks.converted ? chunks.converted(from, std::min(chunkLines, lines - from)) : 0;
+  };
   if (!rgb) {
     for (int i = 0; i < lines; ++i) VQSetNull_LineOrderingData(&out[i], 1);
+    for (int c = 0; c < lines; c += chunkLines)
+      if (const int result = hand_over(c); result < 0) return result;
     return 0;
   }
   const std::size_t w = static_cast<std::size_t>(r.width);
@@ -173,15 +189,49 @@ int VQMake_N_BlockData_CMYK(_MAKE_NLINE_PARAM* record, std::uint8_t* rgb, const 
     }
     return 0;
   };
-  std::vector<Task> ranges;
-  // One range a worker, none empty: a short band starts no idle threads.
-  const int slots = std::clamp(std::min(r.workers, lines), 1, std::max(r.workers, 1));
-  for (int slot = 0; slot < slots; ++slot) {
-    const int from = lines * slot / slots;
-    const int to = lines * (slot + 1) / slots;
-    ranges.emplace_back([&convert, from, to, slot] { return convert(from, to, slot); });
-  }
-  return first_failure(pym::run_tasks(ranges, r.workers, r.startThread));
+  // Short runs in line order: a worker that other threads hold up delays its run, not
+  // its share of the band, and the calling thread hands on each chunk once converted.
+  // A slot for each thread with lines to convert, no more than the colour match opened.
+  const int slots = std::clamp(std::min(chunks.threads, lines), 1, std::max(r.workers, 1));
+  constexpr int kRunLines = 8;
+  pym::LineRuns runs(lines, std::clamp(lines / slots, 1, kRunLines));
+  const auto convert_one = [&](int slot) {
+    const int first = runs.take();
+    if (first < 0) return false;
+    int result = 0;
+    try {
+      result = convert(first, runs.run_end(first), slot);
+    } catch (...) {
+      runs.fail(first, kMakeNLineRingAlloc);  // the calling thread must not wait for it
+      throw;
+    }
+    if (result < 0)
+      runs.fail(first, result);
+    else
+      runs.done(first);
+    return true;
+  };
+  std::vector<Task> takers;
+  takers.emplace_back([&] {
+    for (int c = 0; c < lines; c += chunkLines) {
+      const int end = std::min(c + chunkLines, lines);
+      // The calling thread converts too until its chunk is ready.
+      while (!runs.converted(end) && convert_one(0)) {
+      }
+      if (const int failure = runs.wait_converted(end); failure < 0) return failure;
+      if (const int result = hand_over(c); result < 0) return result;
+    }
+    return 0;
+  });
+  for (int slot = 1; slot < slots; ++slot)
+    takers.emplace_back([&convert_one, slot] {
+      while (convert_one(slot)) {
+      }
+      return 0;
+    });
+  const int result = pym::run_tasks(takers, r.workers, r.startThread).front();
+  const int failure = runs.wait_converted(0);
+  return failure < 0 ? failure : result;
 }
 
 int VQMake_N_BlockData_Cut(_MAKE_NLINE_PARAM* record, LINE_ORDERING_DATA* in,

@@ -58,7 +58,7 @@ int CloseVQMakeNLineParam(_MAKE_NLINE_PARAM* record);
 // Restarts the halftoning rows; exported for callers of the library.
 PYM_API int VQResetMakeNLineParam(void* record);
 
-// Colour conversion takes one range of lines for each worker. 0 or the slots' failure.
+// Colour conversion runs on up to `workers` threads, a slot each. 0 or the slots' failure.
 int SetMakeNLineWorkers(_MAKE_NLINE_PARAM* record, int workers);
 
 // Colour conversion of `lines` lines into `out`; rgb NULL marks them all null. rgb is
@@ -67,6 +67,20 @@ int SetMakeNLineWorkers(_MAKE_NLINE_PARAM* record, int workers);
 int VQMake_N_BlockData_CMYK(_MAKE_NLINE_PARAM* record, std::uint8_t* rgb, const std::uint8_t* alpha,
                             const std::uint8_t* special, int firstLine, int lines,
                             LINE_ORDERING_DATA* out, std::int8_t colourFlag);
+// How a band's converted lines are handed on: `converted` gets each chunk of `lines`
+// lines, in order, on the calling thread, while the other threads (`threads` in all,
+// at most the record's workers) convert the next ones. A chunk's failure ends the band.
+struct ConvertedChunks {
+  int lines = 1;
+  int threads = 1;
+  std::function<int(int first, int lines)> converted;
+};
+// 0, the first failure of `converted`, or the failure of the earliest line that failed
+// to convert.
+int VQMake_N_BlockData_CMYK(_MAKE_NLINE_PARAM* record, std::uint8_t* rgb, const std::uint8_t* alpha,
+                            const std::uint8_t* special, int firstLine, int lines,
+                            LINE_ORDERING_DATA* out, std::int8_t colourFlag,
+                            const ConvertedChunks& chunks);
 // The choke: `out` line i is input line i - r, choked; the first r lines of a page are
 // invalid. Lines move by their planes, so the input lines' planes are left undefined.
 // 0, or the first failing copy.

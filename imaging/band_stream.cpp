@@ -33,19 +33,26 @@ std::vector<std::vector<int>> plane_groups(const std::vector<int>& planes, int w
 
 }  // namespace
 
-BandStream::BandStream(BandStreamSetup setup) : setup_(std::move(setup)) {
+bool BandStream::allocate(Chunk& c) const {
+  if (c.choked) return true;
   const int outLines = halftoned_line_count(kChunkLines, setup_.vertical);
   const auto planes = static_cast<std::size_t>(setup_.planes);
   const auto rowBytes = static_cast<std::size_t>(setup_.bytesPerLine) + 1;
+  LineOrderingBuffer choked(kChunkLines, setup_.width, setup_.planes, setup_.colourPlanes, true);
+  c.halftoned = LineOrderingBuffer(outLines, setup_.bytesPerLine, setup_.planes, setup_.colourPlanes, false);
+  if (!choked || !c.halftoned) return false;
+  c.rows.resize(static_cast<std::size_t>(outLines) * planes);
+  c.packed.resize(static_cast<std::size_t>(outLines) * planes * rowBytes);
+  c.dots.resize(planes);
+  c.choked = std::move(choked);  // last: it marks the chunk complete
+  return true;
+}
+
+// The first chunk now, so that a page without the memory fails at once; the others when
+// the ring first reaches them, while the plane workers already have work.
+BandStream::BandStream(BandStreamSetup setup) : setup_(std::move(setup)) {
   ring_.resize(kChunkRing);
-  for (Chunk& c : ring_) {
-    c.choked = LineOrderingBuffer(kChunkLines, setup_.width, setup_.planes, setup_.colourPlanes, true);
-    c.halftoned = LineOrderingBuffer(outLines, setup_.bytesPerLine, setup_.planes, setup_.colourPlanes, false);
-    if (!c.choked || !c.halftoned) return;
-    c.rows.resize(static_cast<std::size_t>(outLines) * planes);
-    c.packed.resize(static_cast<std::size_t>(outLines) * planes * rowBytes);
-    c.dots.resize(planes);
-  }
+  if (!allocate(ring_.front())) return;
   for (int p = 0; p < setup_.planes; ++p)
     encoders_.push_back(std::make_unique<RowEncoder>(setup_.bytesPerLine, setup_.binarization,
                                                      setup_.compression, setup_.threshold,
@@ -70,11 +77,27 @@ int BandStream::failure() {
   return failure_;
 }
 
+int BandStream::colour_threads(int workers) const {
+  if (!overlap_ || workers <= 1) return workers;
+  const auto groups = static_cast<int>(plane_groups(halftoned_planes(*setup_.driver), workers).size());
+  return std::clamp(workers - groups + 1, std::min(2, workers), workers);
+}
+
 LINE_ORDERING_DATA* BandStream::next_chunk() {
-  std::unique_lock lock(m_);
-  changed_.wait(lock, [this] { return failed_ || submitted_ - written_ < kChunkRing; });
-  if (failed_) return nullptr;
-  return ring_[static_cast<std::size_t>(submitted_ % kChunkRing)].choked.get();
+  std::size_t next = 0;
+  {
+    std::unique_lock lock(m_);
+    changed_.wait(lock, [this] { return failed_ || submitted_ - written_ < kChunkRing; });
+    if (failed_) return nullptr;
+    next = static_cast<std::size_t>(submitted_ % kChunkRing);
+  }
+  // No thread touches a chunk that is not submitted.
+  Chunk& c = ring_[next];
+  if (!allocate(c)) {
+    fail(kMakeNLineRingAlloc);
+    return nullptr;
+  }
+  return c.choked.get();
 }
 
 void BandStream::prepare(Chunk& c, int lines, std::int8_t whiteChannels) {

@@ -45,7 +45,7 @@ struct BandStreamSetup {
 
 class BandStream {
  public:
-  // ok() is false when a buffer cannot be had.
+  // ok() is false when the first chunk's buffers cannot be had.
   explicit BandStream(BandStreamSetup setup);
   ~BandStream();  // stops the threads without writing what is left
   BandStream(const BandStream&) = delete;
@@ -53,9 +53,13 @@ class BandStream {
 
   bool ok() const { return ok_; }
   void set_overlap(bool on) { overlap_ = on; }
+  // Threads for the colour conversion beside the plane workers of `workers`: the cores
+  // they leave and the calling thread, at least two.
+  int colour_threads(int workers) const;
 
   // The choked lines the next chunk goes into (kChunkLines), once the ring has room;
-  // NULL when an earlier chunk failed (failure() then tells why).
+  // NULL when an earlier chunk failed or the chunk's memory cannot be had (failure()
+  // then tells why).
   LINE_ORDERING_DATA* next_chunk();
   // Hands over the chunk of next_chunk() with `lines` lines; 0 or the first failure.
   // May rethrow what a worker threw.
@@ -67,6 +71,7 @@ class BandStream {
 
  private:
   struct Chunk;
+  bool allocate(Chunk& c) const;  // once a chunk; false without the memory
   void start_threads(int workers, const ThreadStarter& start);
   void stop_threads();
   void plane_worker(std::vector<int> planes, double& seconds);

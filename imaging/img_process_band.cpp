@@ -114,27 +114,30 @@ int process_band(VQImgProcessParam& p, const std::uint8_t* pixels, const std::ui
   if (p.preview) VQMakePreview(p.preview, in.rgb, in.mask, special, firstLine, band.lines);
 
   _MAKE_NLINE_PARAM* driver = p.bandDriver;
-  {
-    // The whole band at once: one start of the colour threads a band, and ranges long
-    // enough to come out even.
-    pym::StageTimer timer(p.times.colour);
-    r = VQMake_N_BlockData_CMYK(driver, in.rgb, in.mask, special, firstLine, band.lines,
-                                p.colourLines.get(), colourFlag);
-  }
-  if (r < 0) return r;
-  for (int c = 0; c < band.lines; c += pym::kChunkLines) {
-    const int lines = std::min(pym::kChunkLines, band.lines - c);
+  // Each chunk is choked and handed on as soon as its lines are converted, while the
+  // colour threads convert the rest of the band.
+  double handedOn = 0;
+  const auto choke_and_submit = [&](int c, int lines) {
+    pym::StageTimer handing(handedOn);
     LINE_ORDERING_DATA* choked = p.stream->next_chunk();
     if (!choked) return p.stream->failure();
+    int result = 0;
     {
       pym::StageTimer timer(p.times.choke);
-      r = VQMake_N_BlockData_Cut(driver, p.colourLines.get() + c, choked, lines);
+      result = VQMake_N_BlockData_Cut(driver, p.colourLines.get() + c, choked, lines);
     }
-    if (r < 0) return r;
-    r = p.stream->submit(lines, whiteChannels, driver->workers, driver->startThread, p.times);
-    if (r < 0) return r;
+    if (result < 0) return result;
+    return p.stream->submit(lines, whiteChannels, driver->workers, driver->startThread, p.times);
+  };
+  double whole = 0;
+  {
+    pym::StageTimer timer(whole);
+    r = VQMake_N_BlockData_CMYK(
+        driver, in.rgb, in.mask, special, firstLine, band.lines, p.colourLines.get(), colourFlag,
+        {pym::kChunkLines, p.stream->colour_threads(driver->workers), choke_and_submit});
   }
-  return 0;
+  p.times.colour += whole - handedOn;
+  return r;
 }
 
 int band_call(void* handle, const std::uint8_t* pixels, const std::uint8_t* special,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "imaging/cpu_clones.h"
 #include "imaging/stage_handle.h"
 
 struct VQINKLimitParam {
@@ -53,6 +54,28 @@ void limit_column(const VQINKLimitParam& ink, std::uint16_t** planes, int column
   if (sum > ink.limit) scale_planes(planes, 0, ink.planes, column, headroom / static_cast<float>(sum));
 }
 
+// Whether no column of the kBlock from `from` reaches over the limit (the common case),
+// in fixed-length loops the compiler vectorises; only a block with such a column goes
+// column by column.
+constexpr int kBlock = 64;
+
+PYM_CPU_CLONES
+bool block_within(const VQINKLimitParam& ink, std::uint16_t* const* planes, int from) {
+  // Black above the limit is over it whatever its factor; the planes summed are those
+  // limit_column sums.
+  const int first = ink.blackFactor == 1.0f ? 1 : 0;
+  std::uint32_t sum[kBlock] = {};
+  for (int p = first; p < ink.planes; ++p) {
+    const std::uint16_t* plane = planes[p] + from;
+    for (int i = 0; i < kBlock; ++i) sum[i] += plane[i];
+  }
+  const std::uint16_t* black = planes[0] + from;
+  std::uint32_t over = 0;
+  for (int i = 0; i < kBlock; ++i)
+    over |= static_cast<std::uint32_t>(sum[i] > ink.limit) | static_cast<std::uint32_t>(black[i] > ink.limit);
+  return over == 0;
+}
+
 }  // namespace
 
 VQINKLimitParam* OpenVQINKLimitParam(int planes, int limitPercent, int* err, bool sixteenBit,
@@ -81,6 +104,11 @@ int CloseVQINKLimitParam(VQINKLimitParam* handle) {
 int VQINKLimit16(VQINKLimitParam* handle, std::uint16_t** planes, int count) {
   if (!pym::is_usable_handle(handle)) return kInkLimitApplyBad;
   if (handle->limit > kMaxLimit16 || count <= 0 || handle->planes < 1) return 0;
-  for (int column = 0; column < count; ++column) limit_column(*handle, planes, column);
+  int column = 0;
+  for (; column + kBlock <= count; column += kBlock) {
+    if (block_within(*handle, planes, column)) continue;
+    for (int c = column; c < column + kBlock; ++c) limit_column(*handle, planes, c);
+  }
+  for (; column < count; ++column) limit_column(*handle, planes, column);
   return 0;
 }

@@ -30,7 +30,7 @@ run_tests build/sanitize
 
 # The colour-conversion workers share the colour-match objects and the white-amount cache;
 # the band driver runs them and the halftoning workers on shared band lines.
-thread_tests="imaging_test_white_amount imaging_test_colour_match imaging_test_trans_color imaging_test_band_driver imaging_test_pipeline imaging_test_job_reference api_test_print_spool"
+thread_tests="imaging_test_white_amount imaging_test_colour_match imaging_test_trans_color imaging_test_band_driver imaging_test_line_runs imaging_test_pipeline imaging_test_job_reference api_test_print_spool"
 # The communication library is called from the applications' worker threads, while the
 # printer simulator serves each port on a thread of its own.
 thread_tests="$thread_tests bidi_test_fault_matrix bidi_test_job_client bidi_test_network_control_client bidi_test_network_port bidi_test_zrbidi_c_interface"

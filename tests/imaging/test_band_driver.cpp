@@ -2,6 +2,7 @@
 // and every worker's failure reaching the caller.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -152,6 +153,44 @@ TEST(BandDriver, ABlockOfOneLineIsConvertedByTheLastWorker) {
   // No pixels: every line null.
   ASSERT_EQ(VQMake_N_BlockData_CMYK(d.record, nullptr, nullptr, nullptr, 0, 1, out.get(), 0), 0);
   EXPECT_TRUE(out[0].isNull);
+}
+
+TEST(BandDriver, ConvertedChunksComeInOrderEachOneWhole) {
+  struct Case {
+    int workers, threads, chunk;
+  };
+  const Case cases[] = {{1, 1, 5}, {4, 4, 5}, {4, 2, 64}, {8, 8, 1}, {3, 8, 37}};
+  constexpr int kLines = 37;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.workers << " workers, " << c.threads << " threads, chunk " << c.chunk);
+    Driver d({{"ink", PYM6SP_INK_COLOR_ONLY}});
+    ASSERT_EQ(SetMakeNLineWorkers(d.record, c.workers), 0);
+    std::vector<std::uint8_t> rgb(3 * kWidth * kLines, 0);
+    auto out = d.lines16(kLines);
+    for (int i = 0; i < kLines; ++i) out[i].isNull = 1;
+    int next = 0;
+    const auto converted = [&](int first, int lines) {
+      EXPECT_EQ(first, next);
+      EXPECT_EQ(lines, std::min(c.chunk, kLines - first));
+      for (int i = first; i < first + lines; ++i) {
+        EXPECT_FALSE(out[i].isNull) << "line " << i;
+        EXPECT_GT(out[i].wordPlanes[0][0], 0) << "line " << i;
+      }
+      next = first + lines;
+      return 0;
+    };
+    EXPECT_EQ(VQMake_N_BlockData_CMYK(d.record, rgb.data(), nullptr, nullptr, 0, kLines, out.get(), 0,
+                                      {c.chunk, c.threads, converted}),
+              0);
+    EXPECT_EQ(next, kLines);
+    // A chunk that fails ends the band with its code.
+    int calls = 0;
+    const auto failing = [&](int, int) { return ++calls == 2 ? -5 : 0; };
+    EXPECT_EQ(VQMake_N_BlockData_CMYK(d.record, rgb.data(), nullptr, nullptr, 0, kLines, out.get(), 0,
+                                      {c.chunk, c.threads, failing}),
+              c.chunk < kLines ? -5 : 0);
+    EXPECT_EQ(calls, c.chunk < kLines ? 2 : 1);
+  }
 }
 
 TEST(BandDriver, EveryFailureReachesTheCaller) {
