@@ -81,4 +81,40 @@ TEST(InkLimit, EightBitScaleForcesTheFactorToOne) {
   CloseVQINKLimitParam(ink);
 }
 
+TEST(InkLimit, ALineGivesWhatEachColumnAloneGives) {
+  // Long lines are checked a block of columns at a time; a block with one column over the
+  // limit anywhere in it must still get the rule of each column.
+  struct Setting {
+    int percent;
+    float factor;
+  };
+  const Setting settings[] = {{100, 1}, {180, 1}, {250, 2}, {300, 1.5f}, {400, 1}};
+  constexpr int kColumns = 200;  // three blocks and a short end
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  for (const Setting& setting : settings) {
+    SCOPED_TRACE(testing::Message() << setting.percent << " %, factor " << setting.factor);
+    std::vector<std::vector<std::uint16_t>> line(4, std::vector<std::uint16_t>(kColumns));
+    for (int c = 0; c < kColumns; ++c)
+      for (auto& plane : line)
+        // Mostly light ink, so most blocks are within the limit; now and then a heavy column.
+        plane[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(next() % 97 == 0 ? next() % 65281 : next() % 9000);
+    std::vector<std::vector<std::uint16_t>> alone = line;
+    int err = 0;
+    VQINKLimitParam* ink = OpenVQINKLimitParam(4, setting.percent, &err, true, setting.factor);
+    ASSERT_EQ(err, 0);
+    std::uint16_t* planes[4] = {line[0].data(), line[1].data(), line[2].data(), line[3].data()};
+    ASSERT_EQ(VQINKLimit16(ink, planes, kColumns), 0);
+    for (int c = 0; c < kColumns; ++c) {
+      std::uint16_t* column[4] = {&alone[0][c], &alone[1][c], &alone[2][c], &alone[3][c]};
+      ASSERT_EQ(VQINKLimit16(ink, column, 1), 0);
+    }
+    EXPECT_EQ(line, alone);
+    CloseVQINKLimitParam(ink);
+  }
+}
+
 }  // namespace
