@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "imaging/packbits.h"
-#include "jobfile/vqp_cmd.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
+#include "jobfile/tools/vqp_cmd.h"
 #include "maintenance/pages/adjust_logic.h"
 #include "maintenance/wizard/sheet_operations.h"
 #include "tools/check_patterns/check_pattern_table.h"

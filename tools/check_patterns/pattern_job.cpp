@@ -6,7 +6,7 @@
 
 #include "api/send_data.h"
 #include "imaging/packbits.h"
-#include "jobfile/send_cmd.h"
+#include "jobfile/writer/send_cmd.h"
 #include "tests/support/option_builder.h"
 
 namespace pym::patterns {
