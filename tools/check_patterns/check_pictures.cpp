@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -107,7 +108,7 @@ void DrawPattern(Canvas& c, const Item& item, const Pattern& pattern, bool frame
         for (int x = x0; x < x1; x += kSample, ++samples)
           for (int plane = 0; plane < kPlaneCount; ++plane) cover[plane] += image.dot(plane, x, y) ? 1 : 0;
       if (samples == 0) continue;
-      for (double& v : cover) v /= samples;
+      for (double& v : cover) v = std::sqrt(v / samples);  // fine lines stay visible at this scale
       c.at(item.x + px, item.y + py) = Mix(item.colour, cover);
     }
   if (framed) {
