@@ -1,6 +1,6 @@
 // Writes the check patterns of the adjustment procedures (job files drawn plane by plane,
 // pattern_drawing.h) and the pictures of their pages into one folder. Everything is drawn
-// from the tables, so the output is the same on every build.
+// from the tables, so every build draws the same patterns (only their job time differs).
 #include <cstdio>
 #include <string>
 

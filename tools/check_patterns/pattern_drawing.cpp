@@ -40,6 +40,8 @@ constexpr int kTitleTop = 100;
 constexpr int kRowsTop = 300;
 constexpr int kRowHeight = 720;    // a row of blocks read across, along or at a join
 constexpr int kMarksTop = 120;     // below a block's label
+constexpr int kMarksHeight = 560;  // two combs, lines beside lines, or two bands
+constexpr int kBand = 270;
 constexpr int kLine = 4;           // comb lines: 4 dots wide, one every 40
 constexpr int kPitch = 40;
 constexpr int kInset = 40;         // marks keep off the block's edges by more than any error
@@ -91,21 +93,21 @@ void DrawCombs(PlaneImage& image, const BlockRow& row, int left, int top, int wi
   switch (row.reading) {
     case Reading::Across:  // the checked comb beneath the reference comb, moved across
       for (int x = left + kInset; x + kLine <= right; x += kPitch) {
-        Fill(image, row.reference, x, marks, kLine, 280);
-        Fill(image, row.inks, x + error, marks + 280, kLine, 280);
+        Fill(image, row.reference, x, marks, kLine, kMarksHeight / 2);
+        Fill(image, row.inks, x + error, marks + kMarksHeight / 2, kLine, kMarksHeight / 2);
       }
       break;
     case Reading::Along: {  // the checked lines beside the reference lines, moved along
       const int middle = left + width / 2;
-      for (int y = marks + kInset; y + kLine <= marks + 560 - kInset; y += kPitch) {
+      for (int y = marks + kInset; y + kLine <= marks + kMarksHeight - kInset; y += kPitch) {
         Fill(image, row.reference, left + kInset, y, middle - left - kInset, kLine);
         Fill(image, row.inks, middle, y + error, right - middle, kLine);
       }
       break;
     }
     case Reading::Join:  // the second band below the first, a gap or an overlap apart
-      Fill(image, row.reference, left + kInset, marks, width - 2 * kInset, 270);
-      Fill(image, row.inks, left + kInset, marks + 270 + error, width - 2 * kInset, 270);
+      Fill(image, row.reference, left + kInset, marks, width - 2 * kInset, kBand);
+      Fill(image, row.inks, left + kInset, marks + kBand + error, width - 2 * kInset, kBand);
       break;
     case Reading::Density: break;
   }
