@@ -264,8 +264,8 @@
         <translation>The colour adjustment is complete. Click Next to return to the main page.</translation>
     </message>
     <message id="IDS_COLOR_EXAM1_1">
-        <source>Choose 0 when the middle block looks even. A block to the left means a negative value, to the right a positive one.</source>
-        <translation>Choose 0 when the middle block looks even. A block to the left means a negative value, to the right a positive one.</translation>
+        <source>Each numbered block is a row of solid and half-tone strips of every ink. Choose 0 when the middle block's two halves look the same; the blocks above it have negative numbers, the blocks below it positive ones.</source>
+        <translation>Each numbered block is a row of solid and half-tone strips of every ink. Choose 0 when the middle block's two halves look the same; the blocks above it have negative numbers, the blocks below it positive ones.</translation>
     </message>
     <message id="IDS_DONE">
         <source>Done</source>
