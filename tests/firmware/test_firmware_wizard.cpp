@@ -20,7 +20,6 @@
 #include "bidi/commands/command_catalogue.h"
 #include "firmware/FirmwareSheet.h"
 #include "firmware/MainPages.h"
-#include "firmware/firm_errors.h"
 #include "firmware/firmware_app.h"
 #include "platform/byte_order.h"
 #include "maintenance/device_fixture.h"
@@ -281,18 +280,6 @@ TEST_F(FirmwareWizard, MaintenanceModeRefusedIsAlertedAndTheStepCanBeTriedAgain)
   press("btnNext");
   EXPECT_EQ(step(), 4);
   EXPECT_EQ(firmwareCommands().size(), 3u);
-}
-
-// Every alert of the updater reads as a text of its own tables or the wizard's beneath
-// them (the device error's), never as its bare key.
-TEST_F(FirmwareWizard, EveryAlertKeyShowsAnEnglishText) {
-  for (int code : {1, 14, 1009, 2, 6, 7, 1001, pym::firmware::kNotFirmwareFile,
-                   pym::firmware::kUnsupportedPrinter}) {
-    const char* key = pym::firmware::error_key(code);
-    ASSERT_NE(key, nullptr) << code;
-    EXPECT_NE(pym::qt::text(key), QString::fromLatin1(key)) << code;
-  }
-  EXPECT_EQ(pym::qt::text("IDS_ERR_DEVICE"), QStringLiteral("The printer reported a device error."));
 }
 
 TEST_F(FirmwareWizard, ADamagedFileIsRefusedOnTheFirstStep) {

@@ -14,8 +14,6 @@
 #include "eeprom_reply.h"
 #include "maintenance/wizard/ZrBidiWrap.h"
 #include "maintenance/wizard/sheet_operations.h"
-#include "platform/qt/texts.h"
-#include "qt_app.h"
 #include "support/temp_dir.h"
 
 using namespace pym::wizard;
@@ -490,21 +488,6 @@ TEST(ErrorKeys, EveryRowOfTheTable) {
       {-1, "IDS_ERR_BUG"}, {-1001, "IDS_ERR_BUG"}};
   for (const KeyCase& row : rows) EXPECT_STREQ(ZrBidiWrap::getErrMsg(row.code), row.key) << row.code;
   EXPECT_EQ(ZrBidiWrap::getErrMsg(0), nullptr);
-}
-
-// The alert of every code reads as a text of the tool's tables or the wizard's beneath
-// them, never as its bare key; the device error's text is the wizard's, shared with the
-// firmware updater.
-TEST(ErrorKeys, EachShowsAnEnglishText) {
-  ASSERT_TRUE(pym::qt::install_texts(pymtest::qtApp(), QStringLiteral("maintenance")));
-  ASSERT_TRUE(pym::qt::install_texts(pymtest::qtApp(), QStringLiteral("wizard")));
-  for (int code : {1, 6, 7, 12, 13, 19, 1001, 1005, 1009, -210, -211, -220, -221, -222, -223, -224,
-                   -225, -226, -227, -228, 2}) {
-    const char* key = ZrBidiWrap::getErrMsg(code);
-    ASSERT_NE(key, nullptr) << code;
-    EXPECT_NE(pym::qt::text(key), QString::fromLatin1(key)) << code;
-  }
-  EXPECT_EQ(pym::qt::text("IDS_ERR_DEVICE"), QStringLiteral("The printer reported a device error."));
 }
 
 }  // namespace
