@@ -79,13 +79,33 @@ TEST_F(RasterFilterRun, RefusedOptionsEndWithTheCheckCode) {
   EXPECT_TRUE(r.out.empty());
 }
 
-TEST_F(RasterFilterRun, OnlyTheFirstPageIsPrinted) {
+TEST_F(RasterFilterRun, OnlyTheFirstPageIsPrintedAndTheOthersAreCounted) {
   RasterPage second;
   second.height = 2000;
   const FilterRun one = run("PYM6SP", job_options(), {RasterPage{}});
-  const FilterRun two = run("PYM6SP", job_options(), {RasterPage{}, second});
-  ASSERT_EQ(two.status, 0) << two.err;
-  EXPECT_EQ(one.out.size(), two.out.size());  // job files differ only in their time
+  const FilterRun three = run("PYM6SP", job_options(), {RasterPage{}, second, RasterPage{}});
+  ASSERT_EQ(three.status, 0) << three.err;
+  EXPECT_EQ(one.out.size(), three.out.size());  // job files differ only in their time
+  EXPECT_EQ(one.err.find("WARNING: Only the first page"), std::string::npos) << one.err;
+  EXPECT_NE(three.err.find("WARNING: Only the first page is printed: 2 later pages were left out.\n"),
+            std::string::npos)
+      << three.err;
+  // The count comes after the page is accounted for, when the job file is complete.
+  EXPECT_LT(three.err.find("PAGE: 1 1\n"), three.err.find("WARNING: Only"));
+}
+
+// The scheduler counts pages from "PAGE: " lines: one page, of the job's copies.
+TEST_F(RasterFilterRun, ReportsItsOnePageWithTheCopies) {
+  const fs::path raster = dir / "page.ras";
+  write_raster(raster, {RasterPage{}});
+  for (const auto& [copies, line] : {std::pair{"3", "PAGE: 1 3\n"}, std::pair{"1", "PAGE: 1 1\n"}}) {
+    const FilterRun r = run_filter(dir, environment, {"PYM6SP", "7", "root", "t", copies, job_options(), raster});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+  }
+  RasterPage wide;
+  wide.width = kSmallPlatenWidth + 8;
+  EXPECT_EQ(run("PYM6SP", job_options(), {wide}).err.find("PAGE: "), std::string::npos);
 }
 
 // Rasters the filter must not read as RGB: each fails the job with an "ERROR: " line.
@@ -139,12 +159,6 @@ TEST_F(RasterFilterRun, MissingRasterFileFailsTheJob) {
   EXPECT_NE(r.err.find("ERROR: Unable to open raster file - "), std::string::npos);
 }
 
-TEST_F(RasterFilterRun, RasterOfAnotherWidthIsRefusedByTheHandle) {
-  RasterPage wide;
-  wide.width = kSmallPlatenWidth + 8;
-  const FilterRun r = run("PYM6SP", job_options(), {wide});
-  EXPECT_EQ(r.status, status_of(PRINT_BAND_BAD_SIZE));
-}
 
 TEST_F(RasterFilterRun, FileOutputQueueWritesTheJobFileWithTheCompleteMode) {
   const FilterRun r = run("PYM6SP_FileOutput", job_options(), {RasterPage{}}, "42");
@@ -210,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "highlight level is too high"},
         FailedJob{"HighQualityWithoutWhite", job_options("VqResolution=12HQdpi"), {}, -1107,
                   "needs white ink"},
-        FailedJob{"RasterOfAnotherWidth", job_options(), wide_page(), PRINT_BAND_BAD_SIZE,
-                  "not as wide as the platen"},
+        FailedJob{"RasterWiderThanThePlaten", job_options(), wide_page(), FILTER_PAGE_REFUSED,
+                  "does not fit the platen: the raster page is 4208 pixels wide, the platen 4200"},
         FailedJob{"CutRaster", job_options(), cut_page(), FILTER_INPUT_FAILED, "raster"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -371,12 +385,12 @@ TEST_F(ApiInputRun, SigtermEndsTheJobAndRemovesItsFile) {
 
 // The band would be sized by the header's width: refused before anything is allocated.
 TEST_F(RasterFilterRun, RasterHeaderWiderThanThePlatenIsRefusedBeforeItsBand) {
-  for (unsigned width : {1000000u, 4000000u, kSmallPlatenWidth - 8}) {
+  for (unsigned width : {1000000u, 4000000u, kSmallPlatenWidth + 1}) {
     RasterPage wide;
     wide.width = width;
     wide.linesWritten = 0;
     const FilterRun r = run("PYM6SP", job_options(), {wide});
-    EXPECT_EQ(r.status, status_of(PRINT_BAND_BAD_SIZE)) << width << r.err;
+    EXPECT_EQ(r.status, status_of(FILTER_PAGE_REFUSED)) << width << r.err;
     EXPECT_NE(r.err.find("ERROR: "), std::string::npos) << width;
   }
 }
