@@ -167,6 +167,9 @@ int ReadRasterPage(cups_raster_t* raster, RasterPlaten platen, const RasterBandS
   // The bands are sized by the header: a page that does not fit is refused before.
   const std::optional<RasterPlacement> place = PlaceRasterPage(header, platen, lastRefusal);
   if (!place) return FILTER_PAGE_REFUSED;
+  std::fprintf(stderr, "DEBUG: Raster page %ux%u, imaging box %g %g %g %g, placed at %d,%d on the %dx%d platen\n",
+               header.cupsWidth, header.cupsHeight, place->box[0], place->box[1], place->box[2], place->box[3],
+               place->x, place->y, platen.width, platen.height);
   if (place->cutLines > 0)
     std::fprintf(stderr, "WARNING: The raster page is %u lines tall, the platen %d: its last %u lines were left out\n",
                  header.cupsHeight, platen.height, place->cutLines);

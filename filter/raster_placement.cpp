@@ -56,6 +56,7 @@ std::optional<RasterPlacement> PlaceRasterPage(const cups_page_header2_t& header
   RasterPlacement place;
   place.fullWidth = header.cupsWidth == static_cast<unsigned long>(width);
   const std::array<double, 4> box = imaging_box(header);
+  place.box = box;
   if (box == std::array<double, 4>{}) {
     place.x = static_cast<int>((width - header.cupsWidth) / 2);
   } else {

@@ -4,6 +4,7 @@
 // says where it stands in the header's imaging box; the job file always spans the platen.
 #include <cups/raster.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@ struct RasterPlacement {
   unsigned lines = 0;       // raster lines that lie on the platen
   unsigned cutLines = 0;    // raster lines below the platen, left out
   bool fullWidth = false;   // as wide as the platen: the lines go on as they are
+  std::array<double, 4> box{};  // the header's imaging box (points from the lower left), if any
 };
 
 // The page's place on the platen, or nothing with the reason in words (both sizes named)
