@@ -94,6 +94,19 @@ TEST_F(RasterFilterRun, OnlyTheFirstPageIsPrintedAndTheOthersAreCounted) {
   EXPECT_LT(three.err.find("PAGE: 1 1\n"), three.err.find("WARNING: Only"));
 }
 
+// Lines below the platen are left out, not lost silently, and the pages after still counted.
+TEST_F(RasterFilterRun, PageTallerThanThePlatenIsCutWithAWarning) {
+  RasterPage tall;
+  tall.height = kSmallPlatenHeight + 700;
+  const FilterRun r = run("PYM6SP", job_options(), {tall, RasterPage{}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("WARNING: The raster page is 5500 lines tall, the platen 4800: its last 700 lines were left out"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("1 later pages were left out."), std::string::npos) << r.err;
+  EXPECT_EQ(load_job(save(r.out)), 0);
+}
+
 // The scheduler counts pages from "PAGE: " lines: one page, of the job's copies.
 TEST_F(RasterFilterRun, ReportsItsOnePageWithTheCopies) {
   const fs::path raster = dir / "page.ras";
@@ -214,6 +227,25 @@ RasterPage wide_page() {
   p.width = kSmallPlatenWidth + 8;
   return p;
 }
+RasterPage low_resolution_page() {
+  RasterPage p;
+  p.resolution[0] = p.resolution[1] = 300;
+  return p;
+}
+RasterPage other_platen_page() {
+  RasterPage p;
+  p.pageSize[0] = 1008;
+  p.pageSize[1] = 1152;
+  return p;
+}
+// 2000 pixels wide, but its box spans 1000.
+RasterPage mismatched_box_page() {
+  RasterPage p;
+  p.width = 2000;
+  p.imagingBox[2] = 120;
+  p.imagingBox[3] = 576;
+  return p;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, FailedJobMessage,
@@ -226,7 +258,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "needs white ink"},
         FailedJob{"RasterWiderThanThePlaten", job_options(), wide_page(), FILTER_PAGE_REFUSED,
                   "does not fit the platen: the raster page is 4208 pixels wide, the platen 4200"},
-        FailedJob{"CutRaster", job_options(), cut_page(), FILTER_INPUT_FAILED, "raster"}),
+        FailedJob{"CutRaster", job_options(), cut_page(), FILTER_INPUT_FAILED, "raster"},
+        FailedJob{"OtherResolution", job_options(), low_resolution_page(), FILTER_PAGE_REFUSED,
+                  "300 x 300 dpi, the platen takes 600 x 600 dpi"},
+        FailedJob{"OtherPlaten", job_options(), other_platen_page(), FILTER_PAGE_REFUSED,
+                  "for a page of 1008 x 1152 points, the platen is 504 x 576 points"},
+        FailedJob{"BoxOfAnotherSize", job_options(), mismatched_box_page(), FILTER_PAGE_REFUSED,
+                  "imaging box is 1000 x 4800 pixels, its raster 2000 x 1000 pixels"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RasterFilterRun, MissingDriverFolderNamesTheFileItLacks) {
