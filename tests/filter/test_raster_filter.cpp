@@ -3,7 +3,9 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -104,6 +106,59 @@ TEST_F(RasterFilterRun, PageTallerThanThePlatenIsCutWithAWarning) {
             std::string::npos)
       << r.err;
   EXPECT_NE(r.err.find("1 later pages were left out."), std::string::npos) << r.err;
+  EXPECT_EQ(load_job(save(r.out)), 0);
+}
+
+// Counting the later pages stops at SIGTERM: the job file is already complete then.
+TEST_F(RasterFilterRun, SigtermEndsTheCountOfLaterPages) {
+  std::signal(SIGPIPE, SIG_IGN);
+  const fs::path fifo = dir / "pages.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<bool> stop{false};
+  // One short page, then a long one that keeps coming for at most 20 seconds.
+  std::thread writer([&] {
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    cups_raster_t* raster = cupsRasterOpen(fd, CUPS_RASTER_WRITE);
+    const auto header = [](unsigned height) {
+      cups_page_header2_t h{};
+      h.HWResolution[0] = h.HWResolution[1] = 600;
+      h.PageSize[0] = 504;
+      h.PageSize[1] = 576;
+      h.cupsWidth = kSmallPlatenWidth;
+      h.cupsHeight = height;
+      h.cupsBitsPerColor = 8;
+      h.cupsBitsPerPixel = 24;
+      h.cupsColorSpace = CUPS_CSPACE_RGB;
+      h.cupsNumColors = 3;
+      h.cupsBytesPerLine = kSmallPlatenWidth * 3;
+      return h;
+    };
+    std::vector<unsigned char> line(kSmallPlatenWidth * 3, 200);
+    cups_page_header2_t first = header(10), second = header(4000000);
+    bool ok = cupsRasterWriteHeader2(raster, &first);
+    for (int y = 0; ok && y < 10; ++y) ok = cupsRasterWritePixels(raster, line.data(), line.size()) > 0;
+    ok = ok && cupsRasterWriteHeader2(raster, &second);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ok && !stop && std::chrono::steady_clock::now() < end) {
+      for (int y = 0; ok && y < 20; ++y) ok = cupsRasterWritePixels(raster, line.data(), line.size()) > 0;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    cupsRasterClose(raster);
+    ::close(fd);
+  });
+  const FilterRun r = run_filter(dir, environment, {"PYM6SP", "7", "root", "t", "1", job_options(), fifo},
+                                 [&](pid_t pid) {
+                                   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+                                   while (read_file(dir / "filter.err").find("PAGE: 1 1") == std::string::npos &&
+                                          std::chrono::steady_clock::now() < deadline)
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                   ::kill(pid, SIGTERM);
+                                 });
+  stop = true;
+  writer.join();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("Only the first page is printed: at least 1 later pages were left out."), std::string::npos)
+      << r.err;
   EXPECT_EQ(load_job(save(r.out)), 0);
 }
 
