@@ -42,10 +42,9 @@ void report_failure(int code) {
   std::fprintf(stderr, "ERROR: %s\n", pym::error_message(code, detail).c_str());
 }
 
-// The scheduler counts the printed page (job-impressions-completed, page_log) from this.
-void report_page(const PYM6SP_OPTION& option) {
-  std::fprintf(stderr, "PAGE: 1 %d\n", option.copies > 0 ? option.copies : 1);
-}
+// The scheduler counts the printed page (job-impressions-completed, page_log) from this;
+// the option check has kept the copies within 1 to 999.
+void report_page(const PYM6SP_OPTION& option) { std::fprintf(stderr, "PAGE: 1 %d\n", option.copies); }
 
 // Once the job file is complete: what the raster held beyond its one page.
 void report_later_pages(RasterStream* raster) {

@@ -165,6 +165,8 @@ class CupsChain : public ::testing::Test {
     ASSERT_EQ(wrapper_->unreachable(), "");
     if (!cupsd_->available()) GTEST_SKIP() << cupsd_->skip_reason();
     fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    // The image and PDF filters need it as much as the pictures here do.
+    ASSERT_EQ(std::system("command -v gs >/dev/null"), 0) << "gs missing: tools/install-deps.sh installs cups-filters";
   }
 
   Submitted submit(int queue, const std::string& title, const std::string& options, const fs::path& file) {
@@ -264,7 +266,6 @@ void expect_ink_only_inside(const fs::path& jobFile, const Platen& platen, const
 }
 
 TEST_F(CupsChain, PicturesAndDocumentsPrintWhereThePrintSystemPutThem) {
-  if (std::system("command -v gs >/dev/null") != 0) GTEST_SKIP() << "gs (ghostscript, with cups-filters) missing";
   const fs::path landscape = dir / "landscape.png", portrait = dir / "portrait.jpg";
   ASSERT_TRUE(write_picture(landscape, "png16m", 600, 400));
   ASSERT_TRUE(write_picture(portrait, "jpeg", 400, 600));
@@ -325,7 +326,6 @@ TEST_F(CupsChain, PicturesAndDocumentsPrintWhereThePrintSystemPutThem) {
 // A job the filter refuses is that job's fault: it says why, the scheduler stops it (a
 // stopped job waits until the operator cancels it) and the queue prints the next job.
 TEST_F(CupsChain, ARefusedJobSaysWhyAndTheNextJobPrints) {
-  if (std::system("command -v gs >/dev/null") != 0) GTEST_SKIP() << "gs (ghostscript, with cups-filters) missing";
   // The image filter still writes when the refusal comes: it must not have the last word.
   const fs::path picture = dir / "picture.png";
   ASSERT_TRUE(write_picture(picture, "png16m", 600, 400));
