@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "filter/job_options.h"
-#include "jobfile/pym6sp_option.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/pym6sp_option.h"
+#include "jobfile/options/print_info.h"
 #include "support/colour_fixtures.h"
 #include "tools/printer_simulator/printer_simulator.h"
 
