@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "filter_fixture.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 #include "support/filter_wrapper.h"
 #include "support/private_cupsd.h"
 #include "support/vqp_test_access.h"

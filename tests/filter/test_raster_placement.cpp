@@ -16,7 +16,7 @@
 #include "filter/raster_page.h"
 #include "filter/raster_placement.h"
 #include "filter_fixture.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 #include "support/job_time.h"
 #include "support/option_builder.h"
 #include "support/vqp_test_access.h"
