@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filter/job_options.h"
@@ -13,6 +14,7 @@
 #include "jobfile/options/pym6sp_option.h"
 #include "jobfile/options/print_info.h"
 #include "support/colour_fixtures.h"
+#include "tools/printer_simulator/printer_simulator.h"
 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
@@ -40,6 +42,24 @@ TEST_F(DriverPpdFile, NamesTheQueueTypeAndHandsRasterToTheFilter) {
   EXPECT_STREQ(ppd_->nickname, "Tessary PYM-6 Extra Colors ORGR");
   ASSERT_EQ(ppd_->num_filters, 1);
   EXPECT_STREQ(ppd_->filters[0], "application/vnd.cups-raster 0 RasterFilter");
+}
+
+// The print system matches a discovered printer's device ID with the driver's by
+// manufacturer and model (lpinfo -m --device-id).
+TEST_F(DriverPpdFile, DeviceIdNamesTheMakeAndModelThePrinterReports) {
+  ASSERT_NE(ppd_, nullptr);
+  const ppd_attr_t* id = ppdFindAttr(ppd_, "1284DeviceID", nullptr);
+  ASSERT_NE(id, nullptr);
+  const auto field = [](std::string_view deviceId, std::string_view key) {
+    const std::size_t at = deviceId.find(key);
+    if (at == std::string_view::npos) return std::string_view();
+    const std::string_view rest = deviceId.substr(at + key.size());
+    return rest.substr(0, rest.find(';'));
+  };
+  for (const char* key : {"MFG:", "MDL:"}) {
+    EXPECT_FALSE(field(pym::simulator::kDefaultDeviceId, key).empty()) << key;
+    EXPECT_EQ(field(id->value, key), field(pym::simulator::kDefaultDeviceId, key)) << key;
+  }
 }
 
 TEST_F(DriverPpdFile, PageSizesAreThePlatensAt600Dpi) {
