@@ -21,6 +21,9 @@ void NSWizardPages::loadView() {
   if (loaded_) return;
   loaded_ = true;
   viewDidLoad();
+  // The window keeps the style's margins around every step alike.
+  for (int i = 0; i < tab_->count(); ++i)
+    if (QLayout* layout = tab_->widget(i)->layout()) layout->setContentsMargins(0, 0, 0, 0);
 }
 
 void NSWizardPages::viewDidLoad() {

@@ -19,5 +19,9 @@
         <source>Finish</source>
         <translation>Finish</translation>
     </message>
+    <message id="IDS_WAIT_PRINTER">
+        <source>Waiting for the printer…</source>
+        <translation>Waiting for the printer…</translation>
+    </message>
 </context>
 </TS>
