@@ -9,7 +9,7 @@ void make_shown_only(QLineEdit* field) {
   field->setReadOnly(true);
   field->setFrame(false);
   QPalette palette = field->palette();
-  palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+  palette.setBrush(QPalette::Base, Qt::transparent);
   field->setPalette(palette);
   // Tab passes it by; the value can still be selected and copied with the mouse.
   field->setFocusPolicy(Qt::ClickFocus);
