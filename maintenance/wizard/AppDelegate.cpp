@@ -46,7 +46,9 @@ void AppDelegate::buildWindow() {
   window_->setObjectName(QStringLiteral("window"));
   if (!options_.windowTitleKey.isEmpty()) window_->setWindowTitle(QGuiApplication::applicationDisplayName());
   window_->resize(options_.windowSize);
-  window_->installEventFilter(this);
+  // The window's close and Enter; Enter also where it was typed, which only the
+  // application's filter sees.
+  QCoreApplication::instance()->installEventFilter(this);
   auto* layout = new QVBoxLayout(window_.get());
   // The style's margins around every page; the pages themselves add none.
   const QStyle* style = window_->style();
@@ -187,8 +189,7 @@ bool AppDelegate::holdClose() {
 }
 
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != window_.get()) return false;
-  if (event->type() == QEvent::Close) {
+  if (watched == window_.get() && event->type() == QEvent::Close) {
     if (holdClose()) {
       event->ignore();
       return true;
@@ -198,10 +199,18 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+  // Seen first at the widget it was typed in, then at each parent it is handed on to.
+  if (watched != window_.get()) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget != nullptr && widget->window() == window_.get() && widget->property(kEnterRunsAction).toBool())
+      fieldEnter_ = FieldEnter{event, key->timestamp()};
+    return false;
+  }
   // A field with an Enter action of its own (a time field) has run it already.
-  const QWidget* focus = QApplication::focusWidget();
-  if (focus != nullptr && focus->property(kEnterRunsAction).toBool()) return true;
-  if (QPushButton* button = defaultButton()) button->click();
+  const bool field = fieldEnter_.event == event && fieldEnter_.timestamp == key->timestamp();
+  fieldEnter_ = {};
+  if (!field)
+    if (QPushButton* button = defaultButton()) button->click();
   return true;
 }
 

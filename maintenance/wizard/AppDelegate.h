@@ -93,6 +93,12 @@ class AppDelegate : public QObject {
   QPushButton* btnFinish_ = nullptr;
   QLabel* waitLabel_ = nullptr;
   bool closeWhenIdle_ = false;
+  // The Enter last typed in a field that has an Enter action of its own.
+  struct FieldEnter {
+    const QEvent* event = nullptr;
+    quint64 timestamp = 0;
+  };
+  FieldEnter fieldEnter_;
   // Declared after the window: the sheet lets go of its page set before the window goes.
   std::unique_ptr<NSWizardSheet> sheet_;
   std::map<int, std::shared_ptr<NSWizardPages>> kept_;

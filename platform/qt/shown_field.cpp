@@ -12,7 +12,7 @@ void make_shown_only(QLineEdit* field) {
   palette.setBrush(QPalette::Base, Qt::transparent);
   field->setPalette(palette);
   // Tab passes it by; the value can still be selected and copied with the mouse.
-  field->setFocusPolicy(Qt::ClickFocus);
+  field->setFocusPolicy(Qt::NoFocus);
 }
 
 }  // namespace pym::qt

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -146,7 +147,7 @@ QPoint ContentOrigin(QWidget* window, QWidget* step) {
   return step->mapTo(window, content.topLeft());
 }
 
-TEST(Margins, EveryStepOfEveryProcedureStartsAtTheStylesMargins) {
+TEST(Margins, EveryStepOfEveryProcedureStartsAtTheStylesMarginsUnderItsHeading) {
   pymtest::MaintenanceApp app({ModelQueue("ZR_Shop", "usb://Tessary/PYM-6?serial=1")});
   sheet_state::setDemoMode(true);  // the steps' operations answer at once
   QWidget* window = app.delegate->window();
@@ -163,6 +164,10 @@ TEST(Margins, EveryStepOfEveryProcedureStartsAtTheStylesMargins) {
       steps->setCurrentIndex(i);
       EXPECT_EQ(ContentOrigin(window, steps->widget(i)), expected) << "page set " << code << ", step " << i;
     }
+    // Each step's title is its heading.
+    const auto titles = steps->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^label\\d+Title$")));
+    EXPECT_FALSE(titles.isEmpty()) << "page set " << code;
+    for (const QLabel* title : titles) EXPECT_TRUE(title->font().bold()) << title->objectName().toStdString();
   }
   app.delegate->sheet()->setPages(app.delegate->kept(kPageMain));
 }
