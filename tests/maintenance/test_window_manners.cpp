@@ -111,7 +111,6 @@ TEST(Enter, DoesNothingWhileNoButtonIsEnabled) {
 
 TEST(Enter, InATimeFieldRunsOnlyTheFieldsAction) {
   StepsWindow window(3);
-  window.pages->field->setFocus();
   QTest::keyClicks(window.pages->field, QStringLiteral("0930"));
   window.press(Qt::Key_Return, window.pages->field);
   EXPECT_EQ(window.pages->fieldActions, 1);
