@@ -15,6 +15,14 @@ fail() {
 }
 trap 'rm -rf "$scratch"' EXIT
 
+# The processes whose parent is <pid> (read from /proc: no procps on a bare system).
+children_of() {
+  local status
+  for status in /proc/[0-9]*/status; do
+    [ "$(sed -n 's/^PPid:[[:space:]]*//p' "$status" 2>/dev/null)" = "$1" ] && basename "$(dirname "$status")"
+  done | tr '\n' ' '
+}
+
 # Within <seconds>, a line of the output matching <pattern>.
 await() {
   local deadline=$((SECONDS + $2))
@@ -38,7 +46,7 @@ script_pid=$!
 await '^# UsefulLauncher' 60 || fail "the script did not print its lines"
 await "bin/UsefulLauncher$" 5 || fail "no line for UsefulLauncher"
 grep -q "runs on $address " "$scratch/out" || fail "the simulator is not on $address"
-children=$(pgrep -P "$script_pid" | tr '\n' ' ')
+children=$(children_of "$script_pid")
 [ -n "$children" ] || fail "the script started nothing"
 
 # Each program's line, offscreen: still running after a moment (it started against the
@@ -75,7 +83,7 @@ wait "$script_pid"
 status=$?
 [ $status -eq 0 ] || fail "stopping ended with $status"
 for pid in $children; do
-  ! kill -0 "$pid" 2>/dev/null || fail "process $pid ($(ps -o comm= -p "$pid")) left behind"
+  ! kill -0 "$pid" 2>/dev/null || fail "process $pid ($(cat "/proc/$pid/comm" 2>/dev/null)) left behind"
 done
 [ -n "$work" ] && [ ! -e "$work" ] || fail "its folder $work is left behind"
 echo "try-apps: started, each program ran, stopped cleanly"
