@@ -2,7 +2,7 @@
 # translation tools. pym_qt holds what every application shares (texts by key).
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets DBus Concurrent Test LinguistTools)
 
-add_library(pym_qt STATIC ${CMAKE_SOURCE_DIR}/platform/qt/texts.cpp)
+add_library(pym_qt STATIC ${CMAKE_SOURCE_DIR}/platform/qt/texts.cpp ${CMAKE_SOURCE_DIR}/platform/qt/shown_field.cpp)
 target_include_directories(pym_qt PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(pym_qt PUBLIC Qt6::Widgets)
 

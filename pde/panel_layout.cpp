@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include "platform/qt/shown_field.h"
+
 namespace pde {
 
 std::vector<std::string> keysOf(const std::vector<OptionRow>& rows) {
@@ -28,7 +30,7 @@ QCheckBox* makeCheckBox(const char* name, QWidget* parent) {
 QLineEdit* makeTextField(const char* name, QWidget* parent) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(QString::fromLatin1(name));
-  field->setReadOnly(true);
+  pym::qt::make_shown_only(field);
   return field;
 }
 

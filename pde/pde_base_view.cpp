@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QSlider>
@@ -94,7 +95,7 @@ std::optional<std::string> PDEBaseView::printRefusal() const {
 
 bool PDEBaseView::shouldPrint() {
   if (const std::optional<std::string> refusal = printRefusal()) {
-    QMessageBox::warning(window(), localizedString("Error"), localizedString(refusal->c_str()));
+    QMessageBox::warning(window(), QGuiApplication::applicationDisplayName(), localizedString(refusal->c_str()));
     return false;
   }
   return saveValuesAndReturnError();

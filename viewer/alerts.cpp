@@ -1,5 +1,6 @@
 #include "viewer/alerts.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace pym::viewer {
@@ -15,7 +16,7 @@ void show_alert(QWidget* parent, const QString& message) {
     capture->messages_.append(message);
     return;
   }
-  QMessageBox box(QMessageBox::Warning, QString(), message, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok, parent);
   box.exec();
 }
 

@@ -10,7 +10,9 @@
 #include <QFileDialog>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "api/cache_folder.h"
 #include "platform/qt/texts.h"
@@ -68,9 +70,19 @@ void DocumentController::applicationWillTerminate() { stopObserving(); }
 
 void DocumentController::openFilesWithPath() {
   if (!folderFd_ || !folderFd_->valid()) {
-    auto fd = std::make_shared<UniqueFd>(pym::open_cache_folder(folder_));
+    const int opened = pym::open_cache_folder(folder_);
+    const int error = errno;
+    auto fd = std::make_shared<UniqueFd>(opened);
     if (!fd->valid()) {
-      std::fprintf(stderr, "PYM6SPFileViewer: %s: the cache folder cannot be opened\n", folder_.c_str());
+      // One line that says what to do; no job of a file-output queue is shown meanwhile.
+      if (error == ENOENT)
+        std::fprintf(stderr,
+                     "PYM6SPFileViewer: no cache folder %s (no jobs of file-output queues are shown): create it with "
+                     "\"sudo install -d -m 0777 %s\" or set %s to a folder of your own\n",
+                     folder_.c_str(), folder_.c_str(), pym::kCacheRootSetting);
+      else
+        std::fprintf(stderr, "PYM6SPFileViewer: the cache folder %s cannot be opened: %s\n", folder_.c_str(),
+                     std::strerror(error));
       return;
     }
     folderFd_ = std::move(fd);

@@ -40,6 +40,7 @@ CircPages::CircPages(QWidget* parent) : NSWizardPages(parent), clock_(this) {
     matrix2Long[i]->setProperty("tag", i);
     grid->addWidget(AryTime[i], i, 0);
     grid->addWidget(matrix2Long[i], i, 1);
+    AryTime[i]->setProperty(kEnterRunsAction, true);
     connect(AryTime[i], &QLineEdit::editingFinished, this, [this, field = AryTime[i]] { editText2(field); });
   }
   times.layout->addLayout(grid);

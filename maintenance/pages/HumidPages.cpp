@@ -69,6 +69,7 @@ HumidPages::HumidPages(QWidget* parent) : NSWizardPages(parent), clock_(this) {
     connect(box, &QCheckBox::clicked, this, [this, box] { pushDay2(box); });
     for (QLineEdit* field : {AryStart[i], AryStop[i]}) {
       field->setEnabled(false);
+      field->setProperty(kEnterRunsAction, true);
       connect(field, &QLineEdit::editingFinished, this, [this, field] { editText2(field); });
     }
   }

@@ -1,6 +1,7 @@
 #include "maintenance/pages/LogPages.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -89,7 +90,8 @@ void LogPages::startPage(int step) {
                     progress->bar->setValue(std::min(progress->bar->minimum() + progress->pieces.load(), kLogProgressMax));
                 },
                 Qt::QueuedConnection);
-          return true;
+          // A close of the window ends the download here.
+          return !receiver->stopRequested();
         });
       },
       [this](int code) {
@@ -142,7 +144,7 @@ void LogPages::pushBrowse() {
 
 void LogPages::fileRefused() {
   // Only the text: no error code goes with it.
-  auto* alert = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),
+  auto* alert = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                                 pym::qt::text("IDS_LOG1_FAILED"), QMessageBox::Ok, window());
   alert->setObjectName(QStringLiteral("alert"));
   alert->setWindowModality(Qt::WindowModal);

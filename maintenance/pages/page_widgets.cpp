@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "maintenance/wizard/mainte_text.h"
+#include "platform/qt/shown_field.h"
 
 namespace pym::maintenance {
 
@@ -19,8 +20,7 @@ QLabel* PageStep::label(const char* name, bool wrap) {
 
 QLineEdit* PageStep::field(const char* name, bool readOnly) {
   auto* field = Named(new QLineEdit(widget), name);
-  field->setReadOnly(readOnly);
-  if (readOnly) field->setFocusPolicy(Qt::NoFocus);  // shown, never typed into
+  if (readOnly) pym::qt::make_shown_only(field);
   layout->addWidget(field);
   return field;
 }

@@ -1,9 +1,13 @@
 #include "maintenance/wizard/AppDelegate.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -21,6 +25,9 @@ AppDelegate::AppDelegate(PageSetTable table, AppOptions options)
   static const bool texts = QCoreApplication::instance() != nullptr &&
                             pym::qt::install_texts(*QCoreApplication::instance(), QStringLiteral("wizard"));
   (void)texts;
+  // Window titles, alerts and panels all read the one name.
+  if (!options_.windowTitleKey.isEmpty())
+    QGuiApplication::setApplicationDisplayName(pym::qt::text(options_.windowTitleKey));
   buildWindow();
 }
 
@@ -37,9 +44,17 @@ static QPushButton* MakeButton(QWidget* parent, const char* name, const char* ke
 void AppDelegate::buildWindow() {
   window_ = std::make_unique<QWidget>();
   window_->setObjectName(QStringLiteral("window"));
-  if (!options_.windowTitleKey.isEmpty()) window_->setWindowTitle(pym::qt::text(options_.windowTitleKey));
+  if (!options_.windowTitleKey.isEmpty()) window_->setWindowTitle(QGuiApplication::applicationDisplayName());
   window_->resize(options_.windowSize);
+  // The window's close and Enter; Enter also where it was typed, which only the
+  // application's filter sees.
+  QCoreApplication::instance()->installEventFilter(this);
   auto* layout = new QVBoxLayout(window_.get());
+  // The style's margins around every page; the pages themselves add none.
+  const QStyle* style = window_->style();
+  layout->setContentsMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin), style->pixelMetric(QStyle::PM_LayoutTopMargin),
+                             style->pixelMetric(QStyle::PM_LayoutRightMargin),
+                             style->pixelMetric(QStyle::PM_LayoutBottomMargin));
 
   view_ = new QWidget(window_.get());
   view_->setObjectName(QStringLiteral("view"));
@@ -55,6 +70,11 @@ void AppDelegate::buildWindow() {
   busyIndicator_->setMaximumWidth(120);
   busyIndicator_->setVisible(false);
   row->addWidget(busyIndicator_);
+  waitLabel_ = new QLabel(window_.get());
+  waitLabel_->setObjectName(QStringLiteral("waitLabel"));
+  waitLabel_->setText(pym::qt::text("IDS_WAIT_PRINTER"));
+  waitLabel_->setVisible(false);
+  row->addWidget(waitLabel_);
   row->addStretch(1);
   btnClose_ = MakeButton(window_.get(), "btnClose", "IDS_BTN_CLOSE");
   btnBack_ = MakeButton(window_.get(), "btnBack", "IDS_BTN_BACK");
@@ -79,6 +99,11 @@ void AppDelegate::applicationDidFinishLaunching() {
   sheet_ = options_.makeSheet ? options_.makeSheet(view_, callback, options_.wizard)
                               : std::make_unique<NSWizardSheet>(view_, callback, options_.wizard);
   connect(sheet_.get(), &NSWizardSheet::busyChanged, busyIndicator_, &QWidget::setVisible);
+  connect(sheet_.get(), &NSWizardSheet::busyChanged, this, [this](bool busy) {
+    // After the operation's own results and masks have been handled.
+    if (!busy && closeWhenIdle_)
+      QMetaObject::invokeMethod(window_.get(), [this] { window_->close(); }, Qt::QueuedConnection);
+  });
   for (const auto& [code, row] : table_)
     if (row.keep) kept_[code] = row.create(0);
   setWizardPages(kPageMain);
@@ -134,12 +159,59 @@ void AppDelegate::setWizardButton(int mask) {
   if (options_.buttons == ButtonStyle::Each) {
     btnNext_->setEnabled(mask & kButtonNext);
     btnFinish_->setEnabled(mask & kButtonFinish);
-    return;
+  } else {
+    const bool finish = mask & kButtonFinish;
+    btnFinish_->setVisible(finish);
+    btnNext_->setVisible(!finish);
+    if (!finish) btnNext_->setEnabled(mask & kButtonNext);
   }
-  const bool finish = mask & kButtonFinish;
-  btnFinish_->setVisible(finish);
-  btnNext_->setVisible(!finish);
-  if (!finish) btnNext_->setEnabled(mask & kButtonNext);
+  // Enter follows the mask: Next when its bit is set, else Finish when its bit is set.
+  const bool next = (mask & kButtonNext) && btnNext_->isVisibleTo(window_.get());
+  btnNext_->setDefault(next);
+  btnFinish_->setDefault(!next && (mask & kButtonFinish));
+}
+
+QPushButton* AppDelegate::defaultButton() const {
+  for (QPushButton* button : {btnNext_, btnFinish_})
+    if (button->isDefault() && button->isEnabled() && button->isVisibleTo(window_.get())) return button;
+  return nullptr;
+}
+
+bool AppDelegate::holdClose() {
+  if (!sheet_ || !sheet_->isBusy()) return false;
+  closeWhenIdle_ = true;
+  // A log download stops at its next piece; other operations run to their end.
+  sheet_->requestStop();
+  view_->setEnabled(false);
+  for (QPushButton* button : {btnClose_, btnBack_, btnNext_, btnFinish_}) button->setEnabled(false);
+  waitLabel_->setVisible(true);
+  return true;
+}
+
+bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_.get() && event->type() == QEvent::Close) {
+    if (holdClose()) {
+      event->ignore();
+      return true;
+    }
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+  // Seen first at the widget it was typed in, then at each parent it is handed on to.
+  if (watched != window_.get()) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget != nullptr && widget->window() == window_.get() && widget->property(kEnterRunsAction).toBool())
+      fieldEnter_ = FieldEnter{event, key->timestamp()};
+    return false;
+  }
+  // A field with an Enter action of its own (a time field) has run it already.
+  const bool field = fieldEnter_.event == event && fieldEnter_.timestamp == key->timestamp();
+  fieldEnter_ = {};
+  if (!field)
+    if (QPushButton* button = defaultButton()) button->click();
+  return true;
 }
 
 }  // namespace pym::wizard

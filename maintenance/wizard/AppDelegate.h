@@ -11,6 +11,7 @@
 
 #include "maintenance/wizard/NSWizardSheet.h"
 
+class QLabel;
 class QPushButton;
 class QProgressBar;
 class QWidget;
@@ -70,9 +71,16 @@ class AppDelegate : public QObject {
   QWidget* view() const { return view_; }
   NSWizardSheet* sheet() const { return sheet_.get(); }
   std::shared_ptr<NSWizardPages> kept(int code) const;
+  // The button Enter presses: Next or Finish as the last mask applied enables them.
+  QPushButton* defaultButton() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildWindow();
+  // A close while a device operation runs: the window greys and waits for the printer.
+  bool holdClose();
 
   PageSetTable table_;
   AppOptions options_;
@@ -83,6 +91,14 @@ class AppDelegate : public QObject {
   QPushButton* btnBack_ = nullptr;
   QPushButton* btnNext_ = nullptr;
   QPushButton* btnFinish_ = nullptr;
+  QLabel* waitLabel_ = nullptr;
+  bool closeWhenIdle_ = false;
+  // The Enter last typed in a field that has an Enter action of its own.
+  struct FieldEnter {
+    const QEvent* event = nullptr;
+    quint64 timestamp = 0;
+  };
+  FieldEnter fieldEnter_;
   // Declared after the window: the sheet lets go of its page set before the window goes.
   std::unique_ptr<NSWizardSheet> sheet_;
   std::map<int, std::shared_ptr<NSWizardPages>> kept_;

@@ -1,5 +1,8 @@
 #include "maintenance/wizard/NSWizardPages.h"
 
+#include <QFontDatabase>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -21,6 +24,14 @@ void NSWizardPages::loadView() {
   if (loaded_) return;
   loaded_ = true;
   viewDidLoad();
+  // The window keeps the style's margins around every step alike.
+  for (int i = 0; i < tab_->count(); ++i)
+    if (QLayout* layout = tab_->widget(i)->layout()) layout->setContentsMargins(0, 0, 0, 0);
+  // A step's title (the outlet label<N>Title) reads as its heading.
+  static const QRegularExpression title(QStringLiteral("^label\\d+Title$"));
+  QFont heading = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  heading.setBold(true);
+  for (QLabel* label : tab_->findChildren<QLabel*>(title)) label->setFont(heading);
 }
 
 void NSWizardPages::viewDidLoad() {

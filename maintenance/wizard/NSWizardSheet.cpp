@@ -1,6 +1,7 @@
 #include "maintenance/wizard/NSWizardSheet.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QLayout>
 #include <QMessageBox>
@@ -78,7 +79,7 @@ void NSWizardSheet::showAlert(long code) {
   const int value = static_cast<int>(code);
   const char* key = options_.errorKey(value);
   QWidget* window = view_ != nullptr ? view_->window() : nullptr;
-  auto* alert = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),
+  auto* alert = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                                 key != nullptr ? pym::qt::text(key) : QString(), QMessageBox::Ok, window);
   alert->setObjectName(QStringLiteral("alert"));
   alert->setInformativeText(QStringLiteral("Error code : %1").arg(value));
@@ -121,6 +122,7 @@ void NSWizardSheet::finished(int code) {
     return;
   }
   busy_ = false;
+  stopRequested_ = false;
   emit busyChanged(false);
   report(standingMask_);
 }

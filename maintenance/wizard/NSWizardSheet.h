@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QWidget>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -58,6 +59,11 @@ class NSWizardSheet : public QObject {
 
   void terminate();
 
+  // Asks the running operation to stop where it can (a log download at its next piece);
+  // read on the worker. Cleared when the runner is idle again.
+  void requestStop() { stopRequested_ = true; }
+  bool stopRequested() const { return stopRequested_; }
+
   // The queues offered: in demo mode only the virtual printer.
   static PrinterList getPrinterList();
 
@@ -85,6 +91,10 @@ class NSWizardSheet : public QObject {
   bool running_ = false;
   bool busy_ = false;
   int standingMask_ = 0;
+  std::atomic<bool> stopRequested_{false};
 };
+
+// Property of a field whose Enter runs its own action only (not the window's default button).
+inline constexpr char kEnterRunsAction[] = "enterRunsAction";
 
 }  // namespace pym::wizard

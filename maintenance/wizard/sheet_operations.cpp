@@ -336,18 +336,20 @@ int SheetOperations::getLog(const std::string& path, const std::function<bool(in
   std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "wb"));
   if (!file) return kOsError;
   bool written = true;
+  bool stopped = false;
   int code = WithAnyPrinter(state_, [&](ZrBidiWrap& w) {
     return w.getLog([&](const std::uint8_t* data, std::size_t length) {
       if (length > 0 && std::fwrite(data, 1, length, file.get()) != length) {
         written = false;
         return false;
       }
-      return progress(0);
+      stopped = stopped || !progress(0);
+      return !stopped;
     });
   });
   if (std::fclose(file.release()) != 0) written = false;
   if (code == 0 && !written) code = kOsError;  // a log cut short on the disk is no log
-  if (code != 0) {
+  if (code != 0 || stopped) {  // a part of a log is no log either
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
   }

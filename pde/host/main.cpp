@@ -9,7 +9,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("PdeHost"));
   pym::qt::install_texts(app, QStringLiteral("pde"));
+  QApplication::setApplicationDisplayName(pym::qt::text("PdeHostName"));
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() < 2 || arguments.size() > 3) {
     std::fprintf(stderr, "%s\n", qPrintable(pym::qt::text("PdeHostUsage")));

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -45,28 +46,44 @@ PdeHostWindow::PdeHostWindow(QueueHost& host, std::string file, QWidget* parent)
   pageRow->addWidget(pageLabel);
   pageRow->addWidget(pageSizes_, 1);
   layout->addLayout(pageRow);
+  fileLabel_ = new QLabel(this);
+  fileLabel_->setObjectName(QStringLiteral("labelFile"));
+  fileLabel_->setWordWrap(true);
+  layout->addWidget(fileLabel_);
 
+  // Made in the order Tab visits them: the panels' controls, the summary, the buttons.
   auto* middle = new QHBoxLayout;
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("tabPanels"));
+  middle->addWidget(tabs_, 3);
+  layout->addLayout(middle, 1);
+  fillPageSizes();
+  const PYM6SP_PDEPlugin plugin;
+  for (std::unique_ptr<PDEBaseView>& panel : plugin.PDEPanelsForType(kPrinterPanelsType, host_)) {
+    PDEBaseView* view = panel.release();
+    tabs_->addTab(view->panelView(), view->panelName());
+    connect(view, &PDEBaseView::valuesChanged, this, &PdeHostWindow::refreshSummary);
+    panels_.push_back(view);
+  }
   summary_ = new QTreeWidget(this);
   summary_->setObjectName(QStringLiteral("treeSummary"));
   summary_->setColumnCount(2);
   summary_->setHeaderLabels({text("SummaryOption"), text("SummaryValue")});
   summary_->setMinimumWidth(260);
-  middle->addWidget(tabs_, 3);
   middle->addWidget(summary_, 2);
-  layout->addLayout(middle, 1);
 
   auto* buttons = new QHBoxLayout;
   QPushButton* help = button("buttonHelp", "Help", this);
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("labelStatus"));
   QPushButton* cancel = button("buttonCancel", "Cancel", this);
   QPushButton* saveButton = button("buttonSave", "Save", this);
   QPushButton* printButton = button("buttonPrint", "Print", this);
-  printButton->setEnabled(!file_.empty());
-  printButton->setDefault(!file_.empty());
+  const bool printable = showFile();
+  printButton->setEnabled(printable);
+  printButton->setDefault(printable);
   buttons->addWidget(help);
-  buttons->addStretch(1);
+  buttons->addWidget(status_, 1);
   buttons->addWidget(cancel);
   buttons->addWidget(saveButton);
   buttons->addWidget(printButton);
@@ -76,14 +93,6 @@ PdeHostWindow::PdeHostWindow(QueueHost& host, std::string file, QWidget* parent)
   connect(saveButton, &QPushButton::clicked, this, &PdeHostWindow::save);
   connect(printButton, &QPushButton::clicked, this, &PdeHostWindow::print);
 
-  fillPageSizes();
-  const PYM6SP_PDEPlugin plugin;
-  for (std::unique_ptr<PDEBaseView>& panel : plugin.PDEPanelsForType(kPrinterPanelsType, host_)) {
-    PDEBaseView* view = panel.release();
-    tabs_->addTab(view->panelView(), view->panelName());
-    connect(view, &PDEBaseView::valuesChanged, this, &PdeHostWindow::refreshSummary);
-    panels_.push_back(view);
-  }
   // Every panel starts from the saved values, so saving one never shown keeps them.
   for (PDEBaseView* panel : panels_) panel->willShow();
   for (PDEBaseView* panel : panels_) panel->shouldHide();
@@ -152,11 +161,23 @@ void PdeHostWindow::refreshSummary() {
 bool PdeHostWindow::save() {
   saveShownPanel();
   if (!host_.save(optionKeys())) {
-    QMessageBox::warning(this, text("Error"), text("ErrorSave").arg(QString::fromStdString(host_.error())));
+    QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), text("ErrorSave").arg(QString::fromStdString(host_.error())));
     return false;
   }
   refreshSummary();
+  status_->setText(text("Saved"));
   return true;
+}
+
+bool PdeHostWindow::showFile() {
+  if (file_.empty()) {
+    fileLabel_->hide();
+    return false;
+  }
+  const QFileInfo file(QString::fromStdString(file_));
+  const bool printable = file.isFile() && file.isReadable();
+  fileLabel_->setText(text(printable ? "PrintFile" : "PrintFileMissing").arg(file.absoluteFilePath()));
+  return printable;
 }
 
 bool PdeHostWindow::print() {
@@ -166,7 +187,7 @@ bool PdeHostWindow::print() {
   const std::string title = QFileInfo(QString::fromStdString(file_)).fileName().toStdString();
   lastJob_ = host_.print(file_, title, optionKeys());
   if (lastJob_ == 0) {
-    QMessageBox::warning(this, text("Error"), text("ErrorPrint").arg(QString::fromStdString(host_.error())));
+    QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), text("ErrorPrint").arg(QString::fromStdString(host_.error())));
     return false;
   }
   accept();
@@ -177,7 +198,12 @@ void PdeHostWindow::showHelp() {
   const int index = tabs_->currentIndex();
   if (index < 0 || !panels_[index]->shouldShowHelp()) return;
   const QString launcher = QStandardPaths::findExecutable(QStringLiteral("UsefulLauncher"));
-  if (!launcher.isEmpty()) QProcess::startDetached(launcher, {});
+  if (!launcher.isEmpty() && QProcess::startDetached(launcher, {})) return;
+  auto* alert = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                                text("HelpMissing"), QMessageBox::Ok, this);
+  alert->setObjectName(QStringLiteral("alert"));
+  alert->setAttribute(Qt::WA_DeleteOnClose);
+  alert->open();
 }
 
 }  // namespace pde

@@ -11,6 +11,7 @@
 #include "pde/pde_base_view.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -39,6 +40,8 @@ class PdeHostWindow : public QDialog {
   void refreshSummary();
   void fillPageSizes();
   void saveShownPanel();
+  // Names FILE in the window; whether it can be printed.
+  bool showFile();
 
   QueueHost& host_;
   std::string file_;
@@ -46,6 +49,8 @@ class PdeHostWindow : public QDialog {
   QTabWidget* tabs_ = nullptr;
   QTreeWidget* summary_ = nullptr;
   QComboBox* pageSizes_ = nullptr;
+  QLabel* fileLabel_ = nullptr;
+  QLabel* status_ = nullptr;  // the window's status line
   int shown_ = -1;
   int lastJob_ = 0;
 };

@@ -107,5 +107,25 @@
         <source>Usage: PdeHost QUEUE [FILE]</source>
         <translation>Usage: PdeHost QUEUE [FILE]</translation>
     </message>
+    <message id="PdeHostName">
+        <source>PdeHost</source>
+        <translation>PdeHost</translation>
+    </message>
+    <message id="Saved">
+        <source>Saved</source>
+        <translation>Saved</translation>
+    </message>
+    <message id="PrintFile">
+        <source>File to print: %1</source>
+        <translation>File to print: %1</translation>
+    </message>
+    <message id="PrintFileMissing">
+        <source>File to print: %1 does not exist; Print stays off.</source>
+        <translation>File to print: %1 does not exist; Print stays off.</translation>
+    </message>
+    <message id="HelpMissing">
+        <source>The help cannot be opened: UsefulLauncher, which opens it, is not installed.</source>
+        <translation>The help cannot be opened: UsefulLauncher, which opens it, is not installed.</translation>
+    </message>
 </context>
 </TS>

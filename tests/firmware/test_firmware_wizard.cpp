@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLayout>
+#include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 #include <algorithm>
 #include <cstring>
@@ -337,6 +340,32 @@ TEST_F(FirmwareWizard, DemoModeRunsToTheEndWithoutAPrinter) {
   ASSERT_EQ(step(), 5);
   EXPECT_EQ(outlet<QLabel>("label6A")->text(), pym::qt::text("IDS_SUCCESS"));
   EXPECT_TRUE(printer_->sim.received_jobs().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Enter walks the steps as Next does, and every step's content starts at the style's margins.
+TEST_F(FirmwareWizard, EnterMovesOnAndEveryStepSitsInTheSameMargins) {
+  QWidget* window = delegate_->window();
+  outlet<QLineEdit>("text1File")->setText(QString::fromStdString(path_.string()));
+  for (int expected : {1, 2}) {
+    QTest::keyClick(outlet<QLabel>("label1A"), Qt::Key_Return);
+    delegate_->sheet()->waitUntilIdle();
+    pymtest::settle();
+    ASSERT_EQ(step(), expected);
+  }
+  const QPoint margins(window->style()->pixelMetric(QStyle::PM_LayoutLeftMargin),
+                       window->style()->pixelMetric(QStyle::PM_LayoutTopMargin));
+  QStackedWidget* steps = delegate_->sheet()->pages()->_tab();
+  for (int i = 0; i < steps->count(); ++i) {
+    steps->setCurrentIndex(i);
+    window->layout()->activate();
+    QWidget* shown = steps->widget(i);
+    shown->layout()->activate();
+    EXPECT_EQ(shown->mapTo(window, shown->layout()->contentsRect().topLeft()), margins) << "step " << i;
+  }
 }
 
 }  // namespace

@@ -375,6 +375,15 @@ TEST_F(Operations, TheLogIsKeptAfterASuccessAndDeletedAfterAFailure) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+TEST_F(Operations, ALogStoppedByItsProgressAnswerLeavesNoFile) {
+  pymtest::TempDir dir;
+  const std::string path = (dir / "printer.log").string();
+  int pieces = 0;
+  device().getLog(path, [&pieces](int) { return ++pieces < 1; });
+  EXPECT_EQ(pieces, 1);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_F(Operations, ALogFileThatCannotBeMadeIsAnErrorWithoutAskingThePrinter) {
   pymtest::TempDir dir;
   const std::string path = (dir / "missing folder" / "printer.log").string();

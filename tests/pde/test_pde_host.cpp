@@ -6,7 +6,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTreeWidget>
 #include <QSlider>
+#include <QTest>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -120,6 +125,7 @@ TEST_F(PdeHost, SaveWritesTheChoicesAsTheQueuesDefaults) {
     show_tab(window, 1);
     outlet<QSlider>(window, "sliderInkVolume")->setValue(7);
     outlet<QPushButton>(window, "buttonSave")->click();
+    EXPECT_EQ(outlet<QLabel>(window, "labelStatus")->text(), pym::qt::text("Saved"));
   }
   const std::string saved = read_file(UserFolders::lpoptions());
   for (const char* option : {"number-up=2", "PageSize=10x12", "VqInk=ColorOnly", "VqResolution=1206dpi",
@@ -229,6 +235,90 @@ TEST_F(PdeHost, HelpStartsTheHelpLauncherWhenItIsInstalled) {
   while (!fs::exists(started) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_TRUE(fs::exists(started));
+}
+
+TEST_F(PdeHost, HelpWithoutTheHelpLauncherSaysSo) {
+  QueueHost host(kQueue);
+  ASSERT_TRUE(host.ok()) << host.error();
+  PdeHostWindow window(host, "");
+  const fs::path empty = dir_ / "empty-bin";
+  fs::create_directories(empty);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", empty.c_str(), 1);
+  outlet<QPushButton>(window, "buttonHelp")->click();
+  ::setenv("PATH", path.c_str(), 1);
+  auto* alert = window.findChild<QMessageBox*>("alert");
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->text(), pym::qt::text("HelpMissing"));
+  alert->close();
+}
+
+TEST_F(PdeHost, TheFileIsNamedAndPrintStaysOffWhenItDoesNotExist) {
+  struct Case {
+    std::string file;
+    bool printable;
+    const char* key;
+  };
+  for (const Case& row : {Case{raster_.string(), true, "PrintFile"},
+                          Case{(dir_ / "missing.ras").string(), false, "PrintFileMissing"},
+                          Case{dir_.path().string(), false, "PrintFileMissing"}}) {
+    QueueHost host(kQueue);
+    ASSERT_TRUE(host.ok()) << host.error();
+    PdeHostWindow window(host, row.file);
+    EXPECT_EQ(outlet(window, "buttonPrint")->isEnabled(), row.printable) << row.file;
+    EXPECT_EQ(outlet<QLabel>(window, "labelFile")->text(),
+              pym::qt::text(row.key).arg(QString::fromStdString(row.file)));
+  }
+  QueueHost host(kQueue);
+  PdeHostWindow window(host, "");
+  EXPECT_TRUE(outlet(window, "labelFile")->isHidden());
+}
+
+TEST_F(PdeHost, TabGoesThroughThePanelThenTheSummaryThenTheButtons) {
+  QueueHost host(kQueue);
+  ASSERT_TRUE(host.ok()) << host.error();
+  PdeHostWindow window(host, raster_.string());
+  window.show();
+  // The order Tab visits: the focus chain, as far as Tab stops there.
+  std::vector<QWidget*> order;
+  for (QWidget* at = window.nextInFocusChain(); at != &window; at = at->nextInFocusChain())
+    if (at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus)) order.push_back(at);
+  const auto place = [&order](const QWidget* widget) {
+    return std::find(order.begin(), order.end(), widget) - order.begin();
+  };
+  const QWidget* panel = outlet<QTabWidget>(window, "tabPanels")->currentWidget();
+  const auto summary = place(outlet(window, "treeSummary"));
+  ASSERT_LT(summary, static_cast<long>(order.size()));
+  int panelControls = 0;
+  for (QWidget* widget : order)
+    if (panel->isAncestorOf(widget)) {
+      ++panelControls;
+      EXPECT_LT(place(widget), summary) << widget->objectName().toStdString();
+    }
+  EXPECT_GT(panelControls, 3);
+  long last = summary;
+  for (const char* name : {"buttonHelp", "buttonCancel", "buttonSave", "buttonPrint"}) {
+    const long at = place(outlet(window, name));
+    EXPECT_GT(at, last) << name;
+    last = at;
+  }
+}
+
+TEST_F(PdeHost, TheEstimatesAreShownOnlyAndRefuseTyping) {
+  QueueHost host(kQueue);
+  ASSERT_TRUE(host.ok()) << host.error();
+  PdeHostWindow window(host, "");
+  window.show();
+  show_tab(window, 1);
+  for (const char* name : {"textPrintTime", "textWhiteness"}) {
+    auto* field = outlet<QLineEdit>(window, name);
+    const QString shown = field->text();
+    field->setFocus();
+    QTest::keyClicks(field, "12");
+    EXPECT_EQ(field->text(), shown) << name;
+    EXPECT_FALSE(field->hasFrame()) << name;
+    EXPECT_FALSE(field->focusPolicy() & Qt::TabFocus) << name;
+  }
 }
 
 TEST(PdeHostQueue, AnUnknownQueueHasNoPpd) {

@@ -351,5 +351,25 @@
         <source>prints</source>
         <translation>prints</translation>
     </message>
+    <message id="IDS_START_FOLDER">
+        <source>Cache folder: %1</source>
+        <translation>Cache folder: %1</translation>
+    </message>
+    <message id="IDS_START_WAITING">
+        <source>Waiting for the jobs of file-output print queues; each opens in a window of its own.</source>
+        <translation>Waiting for the jobs of file-output print queues; each opens in a window of its own.</translation>
+    </message>
+    <message id="IDS_START_NOT_WAITING">
+        <source>Not waiting for jobs: the cache folder cannot be watched.</source>
+        <translation>Not waiting for jobs: the cache folder cannot be watched.</translation>
+    </message>
+    <message id="IDS_START_OPEN">
+        <source>Open…</source>
+        <translation>Open…</translation>
+    </message>
+    <message id="IDS_START_QUIT">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
 </context>
 </TS>

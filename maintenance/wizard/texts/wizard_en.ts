@@ -23,5 +23,9 @@
         <source>The printer reported a device error.</source>
         <translation>The printer reported a device error.</translation>
     </message>
+    <message id="IDS_WAIT_PRINTER">
+        <source>Waiting for the printer…</source>
+        <translation>Waiting for the printer…</translation>
+    </message>
 </context>
 </TS>
