@@ -1,6 +1,7 @@
 // PYM6SPFileViewer: shows job files, sends them to a printer and opens the jobs that
 // file-output queues finish in the cache folder.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -8,11 +9,32 @@
 #include <cstdio>
 
 #include "api/cache_folder.h"
+#include "platform/qt/command_line.h"
 #include "platform/qt/texts.h"
 #include "viewer/document_controller.h"
 #include "viewer/single_instance.h"
 
+namespace {
+
+void describe_command_line(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral(
+      "Shows job files (.ovk6e, .ovk6, .ovkp, .ovk4), sends them to a print queue and opens the jobs\n"
+      "that file-output queues finish in the cache folder, which it keeps watching without a window.\n"
+      "A second start in the same session hands its files to the running viewer."));
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("job files to show"),
+                               QStringLiteral("[FILE...]"));
+  parser.addOption({QStringLiteral("background"),
+                    QStringLiteral("Start without a window and watch the cache folder (as without files).")});
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  QCommandLineParser parser;
+  describe_command_line(parser);
+  if (const auto status = pym::qt::parse_command_line(parser, QStringLiteral("PYM6SPFileViewer"), argc, argv))
+    return *status;
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("PYM6SPFileViewer"));
   QApplication::setOrganizationDomain(QStringLiteral("tessary.com"));
@@ -23,7 +45,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   QStringList paths;
-  for (const QString& argument : QApplication::arguments().mid(1))
+  for (const QString& argument : parser.positionalArguments())
     paths << QFileInfo(argument).absoluteFilePath();
 
   pym::viewer::DocumentController* controller = nullptr;

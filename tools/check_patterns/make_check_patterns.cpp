@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/print_handle.h"
+#include "platform/program_options.h"
 #include "tests/support/option_builder.h"
 #include "tools/check_patterns/check_pattern_table.h"
 #include "tools/check_patterns/check_pictures.h"
@@ -93,10 +94,10 @@ int PrintPattern(const Pattern& p, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s folder\n", argv[0]);
-    return 2;
-  }
+  const pym::ProgramUsage usage{"make_check_patterns", "FOLDER",
+                                "Writes the check patterns of the adjustment procedures and their pictures into FOLDER."};
+  if (const auto status = pym::answer_standard_options(argc, argv, usage)) return *status;
+  if (argc != 2) return pym::refuse_command_line(usage);
   const std::string folder = argv[1];
   for (const Pattern& p : pym::patterns::kPatterns)
     if (const int r = PrintPattern(p, folder); r != 0) {
