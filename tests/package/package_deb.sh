@@ -16,8 +16,14 @@ for package in libpym6spapi1 libpym6spapi-dev printer-driver-pym6sp pym6sp-tools
 done
 [ "$(ls "$out"/*.deb | wc -l)" -eq 4 ] || { echo "FAIL: other packages than the four"; exit 1; }
 command -v lintian >/dev/null || { echo "FAIL: lintian is missing (tools/install-deps.sh installs it)"; exit 1; }
-# Run as root, lintian says so on every line; the packages are only read.
-lintian --allow-root --fail-on error,warning --display-info "$out"/*.deb > "$out/lintian.log" 2>&1 || {
-  cat "$out/lintian.log"; echo "FAIL: lintian"; exit 1; }
-cat "$out/lintian.log"
+# One lintian per package, side by side. As root it must be allowed; the packages are only read.
+pids=()
+for deb in "$out"/*.deb; do
+  lintian --allow-root --fail-on error,warning --display-info "$deb" > "$deb.lintian" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+cat "$out"/*.lintian
+[ $failed -eq 0 ] || { echo "FAIL: lintian reports an error or a warning that no override names"; exit 1; }
 echo "lintian finds no error and no warning beyond the overrides"
