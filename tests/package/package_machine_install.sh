@@ -42,6 +42,18 @@ listing() {
     grep -v -e '^/etc/cups/' -e '^/etc/printcap' | sort
 }
 
+# dpkg with another package manager of the machine holding its lock: waits up to a minute.
+dpkg_waiting() {
+  local log=$1
+  shift
+  for _ in $(seq 120); do
+    dpkg "$@" > "$log" 2>&1 && return 0
+    grep -q 'lock' "$log" || return 1
+    sleep 0.5
+  done
+  return 1
+}
+
 running() { lpstat -r 2>/dev/null | grep -q "is running"; }
 if ! running; then
   /usr/sbin/cupsd -f > "$work/cupsd.log" 2>&1 &
@@ -52,7 +64,7 @@ fi
 
 listing > "$work/before"
 installed=yes
-dpkg -i "$out"/*.deb > "$work/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$work/dpkg.log")"
+dpkg_waiting "$work/dpkg.log" -i "$out"/*.deb || fail "dpkg -i: $(cat "$work/dpkg.log")"
 [ "$(stat -c %a "$cache" 2>/dev/null)" = 777 ] || fail "the postinst made no cache folder $cache open to all"
 model=$(lpinfo -m | awk '/PYM6SP\.ppd/ {print $1; exit}')
 [ -n "$model" ] || fail "lpinfo -m does not list the driver"
@@ -75,7 +87,7 @@ done
 "$build/tools/job_preview" "$job_file" "$work/preview.png" > /dev/null || fail "$job_file is not a job file"
 
 lpadmin -x "$queue"
-dpkg --purge "${packages[@]}" > "$work/purge.log" 2>&1 || fail "dpkg --purge: $(cat "$work/purge.log")"
+dpkg_waiting "$work/purge.log" --purge "${packages[@]}" || fail "dpkg --purge: $(cat "$work/purge.log")"
 installed=""
 listing > "$work/after"
 left=$(comm -13 "$work/before" "$work/after")
