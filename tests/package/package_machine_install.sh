@@ -68,6 +68,8 @@ dpkg_waiting "$work/dpkg.log" -i "$out"/*.deb || fail "dpkg -i: $(cat "$work/dpk
 [ "$(stat -c %a "$cache" 2>/dev/null)" = 777 ] || fail "the postinst made no cache folder $cache open to all"
 model=$(lpinfo -m | awk '/PYM6SP\.ppd/ {print $1; exit}')
 [ -n "$model" ] || fail "lpinfo -m does not list the driver"
+lpinfo -m --device-id 'MFG:Tessary;MDL:ZR-PYM6SP;CMD:PYM4;CLS:PRINTER;' | grep -q "^$model " ||
+  fail "lpinfo -m --device-id does not find the driver for the printer's device ID"
 lpadmin -p "$queue" -E -v file:/dev/null -m "$model" 2>&1 | grep -v deprecated || true
 lpstat -p "$queue" > /dev/null 2>&1 || fail "lpadmin -m $model made no queue"
 
