@@ -10,11 +10,11 @@
 #include <random>
 
 #include "api/print_handle.h"
+#include "platform/install_paths.h"
 
 namespace pym {
 namespace {
 
-constexpr const char* kDefaultCacheRoot = "/Library/Caches/";
 constexpr mode_t kFolderMode = 0777;
 // Set on the descriptor, whatever the process's file-mode mask: a file being written
 // never looks finished and no other user can write into it.
@@ -77,7 +77,7 @@ int open_cache_folder(const std::string& folder) { return open_folder(folder); }
 
 std::string cache_root() {
   const char* setting = std::getenv(kCacheRootSetting);
-  std::string root = setting && *setting ? setting : kDefaultCacheRoot;
+  std::string root = setting && *setting ? std::string(setting) : std::string(kDefaultCacheRoot);
   if (root.back() != '/') root += '/';
   return root;
 }

@@ -14,10 +14,10 @@ struct stat;
 
 namespace pym {
 
-// Environment setting that replaces "/Library/Caches/", the parent of the cache folders.
+// Environment setting that replaces "/var/spool/pym6sp/", the parent of the cache folders.
 inline constexpr const char* kCacheRootSetting = "PYM6SP_CACHE_ROOT";
 
-// "/Library/Caches/" or the setting's folder, ending in "/".
+// "/var/spool/pym6sp/" (platform/install_paths.h) or the setting's folder, ending in "/".
 std::string cache_root();
 // The cache folder of one model, "<root>com.tessary.<model>/" (model "pym6sp", "pym6", ...).
 std::string cache_folder(std::string_view model);

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QSocketNotifier>
 #include <csignal>
 
 #include "firmware/firmware_app.h"
+#include "platform/qt/command_line.h"
 #include "platform/qt/texts.h"
 
 namespace {
@@ -22,6 +24,13 @@ void OnTerminate(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Checks a firmware file (.qwf), sends the components newer than the printer's to the printer\n"
+      "chosen among the print system's queues and tells after its restart whether the update took."));
+  if (const auto status = pym::qt::parse_command_line(parser, QStringLiteral("FirmwareUpdater"), argc, argv))
+    return *status;
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("FirmwareUpdater"));
   pym::qt::install_texts(app, QStringLiteral("firmware"));

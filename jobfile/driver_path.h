@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/install_paths.h"
 #include "platform/pym_export.h"
 
 // Write the driver folder into a caller's buffer of at least 30 bytes. A relocated
@@ -13,10 +14,10 @@ PYM_API void VQGetDriverPath(char* buffer);
 
 namespace pym {
 
-inline constexpr std::string_view kDefaultDriverDir = "/Library/Printers/Tessary/ZR/";
 inline constexpr const char* kDriverDirVariable = "PYM6SP_DRIVER_DIR";
 // What the exported functions may write, terminator included.
 inline constexpr std::size_t kDriverPathBufferSize = 30;
+static_assert(kDefaultDriverDir.size() < kDriverPathBufferSize);
 
 // The driver folder with its closing slash, of any length.
 std::string driver_dir();

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <unistd.h>
 
+#include <QCommandLineParser>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "launcher/help_page.h"
+#include "platform/qt/command_line.h"
 
 extern char** environ;
 
@@ -40,15 +42,21 @@ std::string first_language() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Opens the help page of the PYM6SP driver in the user's language (LANGUAGE, LC_ALL, LANG)\n"
+      "with the desktop's default viewer, and ends at once."));
+  if (const auto status = pym::qt::parse_command_line(parser, QStringLiteral("UsefulLauncher"), argc, argv))
+    return *status;
   const std::string page =
       pym::launcher::page_path(own_path(), pym::launcher::page_name(first_language()));
   // Started for a missing page too; never through a shell, never waited for.
   char program[] = "xdg-open";
   std::string argument = page;
-  char* argv[] = {program, argument.data(), nullptr};
+  char* spawned[] = {program, argument.data(), nullptr};
   pid_t child = 0;
-  if (const int error = ::posix_spawnp(&child, program, nullptr, nullptr, argv, environ))
+  if (const int error = ::posix_spawnp(&child, program, nullptr, nullptr, spawned, environ))
     std::fprintf(stderr, "UsefulLauncher: cannot start xdg-open for %s: %s\n", page.c_str(),
                  std::strerror(error));
   return 0;

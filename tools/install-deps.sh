@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   dbus xdg-utils fonts-dejavu-core
   file
+  help2man lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,13 +2,14 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/program_options.h"
 #include "tools/driver_data/driver_model.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <driver folder>\n", argv[0]);
-    return 2;
-  }
+  const pym::ProgramUsage usage{"make_driver_folder", "FOLDER",
+                                "Writes the driver folder's colour and setting files into FOLDER."};
+  if (const auto status = pym::answer_standard_options(argc, argv, usage)) return *status;
+  if (argc != 2) return pym::refuse_command_line(usage);
   try {
     const int files = pym::driver_data::write_driver_folder(argv[1]);
     std::printf("%d files written to %s\n", files, argv[1]);

@@ -37,11 +37,11 @@ class DriverVariable : public ::testing::Test {
 };
 
 TEST_F(DriverVariable, SystemFolderWithoutSetting) {
-  EXPECT_EQ(pym::driver_dir(), "/Library/Printers/Tessary/ZR/");
-  EXPECT_EQ(exported(PYM_GetDriverPath), "/Library/Printers/Tessary/ZR/");
-  EXPECT_EQ(exported(VQGetDriverPath), "/Library/Printers/Tessary/ZR/");
+  EXPECT_EQ(pym::driver_dir(), "/usr/share/pym6sp/driver/");
+  EXPECT_EQ(exported(PYM_GetDriverPath), "/usr/share/pym6sp/driver/");
+  EXPECT_EQ(exported(VQGetDriverPath), "/usr/share/pym6sp/driver/");
   setenv("PYM6SP_DRIVER_DIR", "", 1);
-  EXPECT_EQ(pym::driver_dir(), "/Library/Printers/Tessary/ZR/");
+  EXPECT_EQ(pym::driver_dir(), "/usr/share/pym6sp/driver/");
 }
 
 TEST_F(DriverVariable, RelocatedFolderGetsItsClosingSlash) {

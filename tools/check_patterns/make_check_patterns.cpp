@@ -4,16 +4,17 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/program_options.h"
 #include "tools/check_patterns/check_pattern_table.h"
 #include "tools/check_patterns/check_pictures.h"
 #include "tools/check_patterns/pattern_drawing.h"
 #include "tools/check_patterns/pattern_job.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s folder\n", argv[0]);
-    return 2;
-  }
+  const pym::ProgramUsage usage{"make_check_patterns", "FOLDER",
+                                "Writes the check patterns of the adjustment procedures and their pictures into FOLDER."};
+  if (const auto status = pym::answer_standard_options(argc, argv, usage)) return *status;
+  if (argc != 2) return pym::refuse_command_line(usage);
   const std::string folder = argv[1];
   for (const auto& p : pym::patterns::kPatterns)
     if (const int r = pym::patterns::WritePatternJob(p, pym::patterns::Draw(p), folder + "/" + p.name + ".ovk6");

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/program_options.h"
 #include "tools/firmware_file/synthetic_firmware.h"
 
 namespace {
@@ -27,17 +28,20 @@ bool parse_version(const std::string& text, std::uint32_t& version, std::uint32_
   return *end == '\0';
 }
 
-int usage() {
-  std::fprintf(stderr,
-               "usage: make_firmware OUT.qwf [--model QPYM64S|QPYM64F] "
-               "[--main|--actuator|--message|--test|--head|--lcd VERSION[:SIZE]]...\n");
-  return 2;
-}
+constexpr pym::ProgramUsage kUsage{
+    "make_firmware", "OUT.qwf [--model QPYM64S|QPYM64F] [--SLOT VERSION[:SIZE]]...",
+    "Writes a synthetic firmware file for trying the firmware updater. SLOT is main, actuator,\n"
+    "message, test, head or lcd; VERSION as the updater shows it (1.02.0003), SIZE in bytes.\n"
+    "Unnamed slots get version 0.00.0000 and 64 bytes."};
+
+int usage() { return pym::refuse_command_line(kUsage); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return usage();
+  if (const auto status = pym::answer_standard_options(argc, argv, kUsage, pym::OtherOptions::Leave)) return *status;
+  // The output is never a name that looks like an option.
+  if (argc < 2 || argv[1][0] == '-') return usage();
   pym::firmware::SyntheticFirmware firmware;
   for (int i = 2; i < argc; i += 2) {
     if (i + 1 >= argc) return usage();

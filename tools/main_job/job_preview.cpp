@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jobfile/reader/vqp_file.h"
+#include "platform/program_options.h"
 
 namespace {
 
@@ -110,8 +111,12 @@ Picture side_by_side(const Picture& picture, const Picture& preview, int rows) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const pym::ProgramUsage usage{"job_preview", "JOB.ovk6 PREVIEW.png [PICTURE.png BESIDE.png]",
+                                "Loads a job file as the job-file viewer does, saves its rendered preview and\n"
+                                "prints the job's layers and size; given PICTURE, also saves it beside the preview."};
+  if (const auto status = pym::answer_standard_options(argc, argv, usage)) return *status;
   if (argc != 3 && argc != 5) {
-    std::fprintf(stderr, "usage: %s job.ovk6 preview.png [picture.png beside.png]\n", argv[0]);
+    return pym::refuse_command_line(usage);
     return 2;
   }
   CVqpFile job(argv[1]);

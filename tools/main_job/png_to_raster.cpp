@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "jobfile/options/print_info.h"
+#include "platform/program_options.h"
 
 namespace {
 
@@ -91,8 +92,12 @@ bool write_page(const Picture& picture, const PLATEN_INFO& platen, const char* p
 }  // namespace
 
 int main(int argc, char** argv) {
+  const pym::ProgramUsage usage{"png_to_raster", "PICTURE.png PAGE.ras PLATEN",
+                                "Renders PICTURE as one page of 8-bit RGB print-system raster at 600 dpi for the\n"
+                                "PLATEN (such as 10x12), scaled to fit and centred on white."};
+  if (const auto status = pym::answer_standard_options(argc, argv, usage)) return *status;
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s picture.png page.ras platen (e.g. 10x12)\n", argv[0]);
+    return pym::refuse_command_line(usage);
     return 2;
   }
   const PLATEN_INFO* platen = platen_named(argv[3]);

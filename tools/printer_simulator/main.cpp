@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/program_options.h"
 #include "tools/printer_simulator/command_line.h"
 
 namespace {
@@ -16,6 +17,7 @@ void stop(int) { stopping = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto status = pym::answer_version(argc, argv, "printer_simulator")) return *status;
   const pym::simulator::CommandLine line =
       pym::simulator::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
   if (!line.error.empty()) {
