@@ -107,7 +107,8 @@ set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME ${pym_package_tools})
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "${pym_package_driver} (= ${PYM_DEBIAN_VERSION}), xdg-utils")
 # The viewer's autostart entry is the one file in /etc: the admin may change it.
-set(CPACK_DEBIAN_TOOLS_PACKAGE_CONTROL_EXTRA ${pym_debian_source}/tools.conffiles)
+configure_file(${pym_debian_source}/tools.conffiles ${pym_debian_out}/tools/conffiles COPYONLY)
+set(CPACK_DEBIAN_TOOLS_PACKAGE_CONTROL_EXTRA ${pym_debian_out}/tools/conffiles)
 set(CPACK_COMPONENT_TOOLS_DESCRIPTION "desktop tools for the PYM-6 Extra Colors printers
 The operator's programs for the PYM-6 Extra Colors ORGR direct-to-garment
 printers:
