@@ -11,6 +11,7 @@
 
 #include "api/send_data.h"
 #include "jobfile/writer/send_cmd.h"
+#include "platform/beside_file.h"
 #include "support/job_info.h"
 
 namespace {
@@ -55,10 +56,16 @@ void write_job(FILE* file, const std::vector<std::uint8_t>& planes) {
   if (failed) std::fprintf(stderr, "job write failed\n");
 }
 
-void BM_WriteFullPlatenJob(benchmark::State& state) {
+// 64 lines of noise, repeated down the platen.
+std::vector<std::uint8_t> random_planes() {
   std::vector<std::uint8_t> planes(64 * kLineBytes);
   std::mt19937 random(7);
   for (auto& b : planes) b = static_cast<std::uint8_t>(random());
+  return planes;
+}
+
+void BM_WriteFullPlatenJob(benchmark::State& state) {
+  const std::vector<std::uint8_t> planes = random_planes();
   const auto path = std::filesystem::temp_directory_path() / "pym_bench_job.ovk6";
   std::int64_t bytes = 0;
   for (auto _ : state) {
@@ -71,7 +78,28 @@ void BM_WriteFullPlatenJob(benchmark::State& state) {
   state.SetBytesProcessed(bytes);
 }
 
+// The same job written beside the file, synced and renamed over it, as the job tools put
+// their outputs in place: the difference to the plain write is what the sync costs.
+void BM_ReplaceWithFullPlatenJob(benchmark::State& state) {
+  const std::vector<std::uint8_t> planes = random_planes();
+  const auto path = std::filesystem::temp_directory_path() / "pym_bench_replaced_job.ovk6";
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    pym::platform::BesideFile file;
+    if (file.open(path.string()) != 0 || !file.stream()) {
+      state.SkipWithError("cannot write beside the job");
+      break;
+    }
+    write_job(file.stream(), planes);
+    if (file.finish() != 0) std::fprintf(stderr, "job replacement failed\n");
+    bytes += static_cast<std::int64_t>(std::filesystem::file_size(path));
+  }
+  std::filesystem::remove(path);
+  state.SetBytesProcessed(bytes);
+}
+
 BENCHMARK(BM_WriteFullPlatenJob)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ReplaceWithFullPlatenJob)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

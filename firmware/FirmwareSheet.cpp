@@ -1,13 +1,10 @@
 #include "firmware/FirmwareSheet.h"
 
-#include <algorithm>
-#include <cctype>
-#include <mutex>
-
 #include "firmware/firm_errors.h"
-#include "maintenance/wizard/ZrBidiWrap.h"
 
 namespace pym::firmware {
+
+static_assert(kPrinterVersionCount == wizard::kFirmwareVersionCount);
 
 namespace {
 
@@ -50,27 +47,14 @@ Versions FirmwareSheet::fileVersions() { return state().file; }
 std::shared_ptr<const std::vector<std::uint8_t>> FirmwareSheet::contents() { return state().contents; }
 
 int FirmwareSheet::checkPymSuppert(const wizard::SheetOperations& device) {
-  if (device.state().demo) return 0;
-  std::optional<std::string> digits, serial, mac;
-  if (const int code = device.getIdentifiers(digits, serial, mac)) return code;
-  std::string code = digits.value_or("");
-  std::transform(code.begin(), code.end(), code.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return code.starts_with(kSupportedModel) ? 0 : kUnsupportedPrinter;
+  bool supported = false;
+  if (const int code = device.isModel(kSupportedModel, supported)) return code;
+  return supported ? 0 : kUnsupportedPrinter;
 }
 
 int FirmwareSheet::getFirmVersion(const wizard::SheetOperations& device, Versions& folded) {
-  if (device.state().demo) {
-    folded.fill(kDemoVersion);
-    return 0;
-  }
-  wizard::ZrBidiWrap printer;
-  if (const int code = printer.open(device.state().printer)) return code;
-  int count = 0;
-  std::array<std::uint32_t, wizard::kFirmwareVersionCount> versions{};
-  const int code = printer.getVersion(count, versions);
-  printer.close();
-  if (code != 0) return code;
+  PrinterVersions versions{};
+  if (const int code = device.getFirmwareVersions(versions)) return code;
   folded = fold(versions);
   return 0;
 }
@@ -78,13 +62,7 @@ int FirmwareSheet::getFirmVersion(const wizard::SheetOperations& device, Version
 int FirmwareSheet::updateFirm(const wizard::SheetOperations& device,
                               std::shared_ptr<const std::vector<std::uint8_t>> contents,
                               const Versions& file, const Versions& printer) {
-  if (device.state().demo) return 0;
-  {
-    wizard::ZrBidiWrap check;
-    int code = check.open(device.state().printer);
-    if (code == 0) code = check.maintenance();
-    if (code != 0) return code;
-  }
+  if (const int code = device.enterMaintenance()) return code;
   const auto components = newer_components(*contents, file, printer);
   std::vector<std::uint8_t> kinds;
   std::vector<std::uint32_t> sizes;
@@ -94,9 +72,7 @@ int FirmwareSheet::updateFirm(const wizard::SheetOperations& device,
     sizes.push_back(static_cast<std::uint32_t>(component.data.size()));
     data.push_back(component.data.data());
   }
-  wizard::ZrBidiWrap sender;
-  if (sender.open(device.state().printer) != 0) return 0;
-  sender.setFirmware(static_cast<int>(components.size()), kinds.data(), sizes.data(), file[0], data.data());
+  device.sendFirmware(static_cast<int>(components.size()), kinds.data(), sizes.data(), file[0], data.data());
   return 0;
 }
 

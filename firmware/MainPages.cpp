@@ -5,23 +5,24 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <memory>
 
 #include "firmware/FirmwareSheet.h"
 #include "firmware/firm_errors.h"
 #include "maintenance/wizard/NSWizardSheet.h"
 #include "maintenance/wizard/control_text.h"
+#include "maintenance/wizard/page_step.h"
 #include "maintenance/wizard/sheet_state.h"
 #include "maintenance/wizard/wizard_codes.h"
 #include "platform/qt/texts.h"
 
 namespace pym::firmware {
 
+using wizard::Named;
+using wizard::PageStep;
 using wizard::SetControlLocalizedText;
 using wizard::SheetOperations;
 using wizard::Stop;
@@ -33,19 +34,10 @@ QString ChooseInPanel(QWidget* parent, const QString& folder) {
 }
 FirmwareFileChooser g_chooser = &ChooseInPanel;
 
-template <typename Widget>
-Widget* Outlet(QWidget* step, const char* name) {
-  auto* widget = new Widget(step);
-  widget->setObjectName(QString::fromLatin1(name));
-  if constexpr (std::is_same_v<Widget, QLabel>) widget->setWordWrap(true);
-  step->layout()->addWidget(widget);
-  return widget;
-}
-
-QWidget* Step() {
-  auto* step = new QWidget;
-  auto* layout = new QVBoxLayout(step);
-  layout->setAlignment(Qt::AlignTop);
+// The updater's steps keep their controls at the top.
+PageStep Step(MainPages* pages) {
+  PageStep step(pages);
+  step.layout->setAlignment(Qt::AlignTop);
   return step;
 }
 
@@ -56,65 +48,50 @@ constexpr int kSteps = 6;
 void setFirmwareFileChooser(FirmwareFileChooser chooser) { g_chooser = chooser ? chooser : &ChooseInPanel; }
 
 MainPages::MainPages(QWidget* parent) : NSWizardPages(parent) {
-  QWidget* step = Step();
-  label1A_ = Outlet<QLabel>(step, "label1A");
-  auto* row = new QHBoxLayout;
-  text1File_ = new QLineEdit(step);
-  text1File_->setObjectName(QStringLiteral("text1File"));
-  button1Browse_ = new QPushButton(step);
-  button1Browse_->setObjectName(QStringLiteral("button1Browse"));
-  row->addWidget(text1File_, 1);
-  row->addWidget(button1Browse_);
-  static_cast<QVBoxLayout*>(step->layout())->addLayout(row);
-  addStep(step);
+  PageStep step = Step(this);
+  label1A_ = step.label("label1A");
+  text1File_ = Named(new QLineEdit(step.widget), "text1File");
+  button1Browse_ = Named(new QPushButton(step.widget), "button1Browse");
+  step.addRow({{text1File_, 1}, {button1Browse_, 0}});
+  addStep(step.widget);
 
-  step = Step();
-  label2A_ = Outlet<QLabel>(step, "label2A");
-  label2B_ = Outlet<QLabel>(step, "label2B");
-  label2C_ = Outlet<QLabel>(step, "label2C");
-  label2D_ = Outlet<QLabel>(step, "label2D");
-  addStep(step);
+  step = Step(this);
+  label2A_ = step.label("label2A");
+  label2B_ = step.label("label2B");
+  label2C_ = step.label("label2C");
+  label2D_ = step.label("label2D");
+  addStep(step.widget);
 
-  step = Step();
-  label3A_ = Outlet<QLabel>(step, "label3A");
-  label3B_ = Outlet<QLabel>(step, "label3B");
-  row = new QHBoxLayout;
-  popup3Printer_ = new QComboBox(step);
-  popup3Printer_->setObjectName(QStringLiteral("popup3Printer"));
-  button3Search_ = new QPushButton(step);
-  button3Search_->setObjectName(QStringLiteral("button3Search"));
-  row->addWidget(popup3Printer_, 1);
-  row->addWidget(button3Search_);
-  static_cast<QVBoxLayout*>(step->layout())->addLayout(row);
-  label3C_ = Outlet<QLabel>(step, "label3C");
-  addStep(step);
+  step = Step(this);
+  label3A_ = step.label("label3A");
+  label3B_ = step.label("label3B");
+  popup3Printer_ = Named(new QComboBox(step.widget), "popup3Printer");
+  button3Search_ = Named(new QPushButton(step.widget), "button3Search");
+  step.addRow({{popup3Printer_, 1}, {button3Search_, 0}});
+  label3C_ = step.label("label3C");
+  addStep(step.widget);
 
-  step = Step();
-  label4A_ = Outlet<QLabel>(step, "label4A");
-  row = new QHBoxLayout;
-  label4List_ = new QLabel(step);
-  label4List_->setObjectName(QStringLiteral("label4List"));
-  label4Vers_ = new QLabel(step);
-  label4Vers_->setObjectName(QStringLiteral("label4Vers"));
+  step = Step(this);
+  label4A_ = step.label("label4A");
+  label4List_ = Named(new QLabel(step.widget), "label4List");
+  label4Vers_ = Named(new QLabel(step.widget), "label4Vers");
   for (QLabel* list : {label4List_, label4Vers_}) list->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  row->addWidget(label4List_);
-  row->addWidget(label4Vers_, 1);
-  static_cast<QVBoxLayout*>(step->layout())->addLayout(row);
-  label4B_ = Outlet<QLabel>(step, "label4B");
-  label4C_ = Outlet<QLabel>(step, "label4C");
-  addStep(step);
+  step.addRow({{label4List_, 0}, {label4Vers_, 1}});
+  label4B_ = step.label("label4B");
+  label4C_ = step.label("label4C");
+  addStep(step.widget);
 
-  step = Step();
-  label5A_ = Outlet<QLabel>(step, "label5A");
-  label5B_ = Outlet<QLabel>(step, "label5B");
-  label5C_ = Outlet<QLabel>(step, "label5C");
-  label5D_ = Outlet<QLabel>(step, "label5D");
-  check5Confirm_ = Outlet<QCheckBox>(step, "check5Confirm");
-  addStep(step);
+  step = Step(this);
+  label5A_ = step.label("label5A");
+  label5B_ = step.label("label5B");
+  label5C_ = step.label("label5C");
+  label5D_ = step.label("label5D");
+  check5Confirm_ = step.add<QCheckBox>("check5Confirm");
+  addStep(step.widget);
 
-  step = Step();
-  label6A_ = Outlet<QLabel>(step, "label6A");
-  addStep(step);
+  step = Step(this);
+  label6A_ = step.label("label6A");
+  addStep(step.widget);
 
   connect(button1Browse_, &QPushButton::clicked, this, &MainPages::push1Browse);
   connect(button3Search_, &QPushButton::clicked, this, &MainPages::push3Search);

@@ -15,9 +15,6 @@ namespace pym::firmware {
 inline constexpr std::size_t kPrinterVersionCount = 13;
 using PrinterVersions = std::array<std::uint32_t, kPrinterVersionCount>;
 
-// Every printer slot reads so in demo mode (0.01.0000).
-inline constexpr std::uint32_t kDemoVersion = 0x00010000;
-
 // Parts that disagree (the three actuators, the six heads) fold to 0, so any file
 // version counts as newer and the component goes to all of them again.
 Versions fold(const PrinterVersions& printer);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "imaging/xoshiro128.h"
+#include "platform/beside_file.h"
 
 namespace {
 
@@ -218,10 +219,11 @@ int SavePNG(const char* path, const IMAGE_DATA* image) {
   const std::size_t rowBytes = static_cast<std::size_t>(image->width) * image->channels;
   for (int y = 0; y < image->height; ++y)
     rows[y] = image->pixels + rowBytes * static_cast<std::size_t>(image->height - 1 - y);
-  FilePtr file(std::fopen(path, "wb"));
-  if (!file) return 0;
-  if (!write_png(writer.png(), writer.info(), image, rows.data(), file.get())) return 0;
-  return std::fclose(file.release()) == 0 ? 1 : 0;
+  // Beside and renamed: a full disk leaves the picture that was there.
+  pym::platform::BesideFile file;
+  if (file.open(path) != 0 || !file.stream()) return 0;
+  if (!write_png(writer.png(), writer.info(), image, rows.data(), file.stream())) return 0;
+  return file.finish() == 0 ? 1 : 0;
 }
 
 int ResizeImage(const IMAGE_DATA* source, IMAGE_DATA* target) {

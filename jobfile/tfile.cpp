@@ -1,93 +1,33 @@
 #include "jobfile/tfile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-
-namespace {
-
-std::string folder_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string name_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A name of its own per attempt: the process id and a counter, retried on a clash.
-int create_beside(const std::string& target, std::string& temp) {
-  static std::atomic<unsigned> counter{0};
-  const std::string folder = folder_of(target);
-  const std::string base = name_of(target);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = folder + "/." + base + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".part";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-}  // namespace
 
 int TFile::Open(const char* path, unsigned write) {
   Close();
   failed_ = discard_ = false;
   if (!path) return 0;
-  if (write) return OpenForWriting(path) ? 1 : 0;
+  if (write) {
+    if (written_.open(path) != 0) return 0;
+    file_ = written_.stream();
+    if (!file_) written_.abandon();
+    return file_ ? 1 : 0;
+  }
   file_ = std::fopen(path, "rb");
   return file_ ? 1 : 0;
 }
 
-bool TFile::OpenForWriting(const char* path) {
-  if (!*path) return false;
-  target_ = path;
-  struct stat st {};
-  if (::lstat(path, &st) == 0 && S_ISLNK(st.st_mode)) {
-    // Written through the link, as a plain open would.
-    char resolved[PATH_MAX];
-    if (::realpath(path, resolved)) target_ = resolved;
-  }
-  if (::stat(target_.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return false;
-    if (!S_ISREG(st.st_mode)) {
-      file_ = std::fopen(target_.c_str(), "wb");
-      return file_ != nullptr;
-    }
-  }
-  const int fd = create_beside(target_, temp_);
-  if (fd < 0) {
-    temp_.clear();
-    return false;
-  }
-  file_ = ::fdopen(fd, "wb");
-  if (!file_) {
-    ::close(fd);
-    ::unlink(temp_.c_str());
-    temp_.clear();
-  }
-  return file_ != nullptr;
-}
-
 bool TFile::Close() {
   if (!file_) return !failed_;
-  const bool written = std::ferror(file_) == 0 && std::fflush(file_) == 0;
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  bool ok = written && closed && !failed_;
-  if (!temp_.empty()) {
-    if (ok && !discard_) ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
-    if (!ok || discard_) ::unlink(temp_.c_str());
-    temp_.clear();
+  bool ok = !failed_;
+  if (!written_.isOpen()) {
+    const bool clean = std::ferror(file_) == 0;
+    ok = std::fclose(file_) == 0 && clean && ok;
+  } else if (!ok || discard_) {
+    ok = written_.abandon() == 0 && ok;
+  } else {
+    ok = written_.finish() == 0;
   }
-  target_.clear();
+  file_ = nullptr;
   failed_ = !ok;
   return ok;
 }

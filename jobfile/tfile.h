@@ -1,12 +1,13 @@
 #pragma once
 // TFile: one C stdio file of bytes, closed by its destructor.
 //
-// A file opened for writing is a new file beside the named one (created exclusively in the
-// same folder); Close puts it in place with a rename, so a failed or cut-short write never
+// A file opened for writing is a new file beside the named one (platform/beside_file.h);
+// Close syncs it and puts it in place with a rename, so a failed or cut-short write never
 // replaces what was there. Devices and pipes are written directly.
 #include <cstddef>
 #include <cstdio>
-#include <string>
+
+#include "platform/beside_file.h"
 
 class TFile {
  public:
@@ -25,7 +26,7 @@ class TFile {
   void Discard() { discard_ = true; }
   bool IsOpen() const { return file_ != nullptr; }
   // True when Close puts a new file in place (false for a device or pipe written directly).
-  bool ReplacesTarget() const { return !temp_.empty(); }
+  bool ReplacesTarget() const { return written_.replacesTarget(); }
   // True once a write of this file came short.
   bool Failed() const { return failed_; }
   // True when `path` names this open file (also through another name or a link).
@@ -39,11 +40,8 @@ class TFile {
   long GetLength() const;
 
  private:
-  bool OpenForWriting(const char* path);
-
-  std::FILE* file_ = nullptr;
-  std::string target_;  // where a new file goes on Close
-  std::string temp_;    // the new file, empty when written directly
+  std::FILE* file_ = nullptr;  // read, or written through written_
+  pym::platform::BesideFile written_;
   bool failed_ = false;
   bool discard_ = false;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // One open job file and its window: the preview of a layer on a platen with rulers, the
 // layer, background and white-ink controls, the status list, the detail panel, Send and
-// Load/Save. A temporary document shows a job that a file-output queue left in the cache
+// Load/Save (the window's layout in document_window.cpp, saving and sending in
+// document_save.cpp and document_send.cpp). A temporary document shows a job that a file-output queue left in the cache
 // folder; it owns that file and removes it when it closes unsaved.
 #include <sys/types.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "viewer/cache_acceptance.h"
+#include "viewer/job_layers.h"
 #include "viewer/vqp_source.h"
 #include "viewer/vqp_string.h"
 
@@ -56,9 +58,10 @@ class PrnSource : public QStringListModel {
   std::vector<std::string> names_;
 };
 
-// Its cancel ends the run with 1, as Escape does.
+// Its cancel ends the run with 1, as Escape does; OK with kOk.
 class SelectPanel : public QDialog {
  public:
+  static constexpr int kOk = 0;
   using QDialog::QDialog;
   void reject() override { done(1); }
 };
@@ -77,7 +80,7 @@ class Document : public QWidget {
   dev_t device() const { return device_; }
   ino_t inode() const { return inode_; }
   VqpString& vqpString() { return *vqpString_; }
-  const std::vector<int>& vqpLayer() const { return vqpLayer_; }
+  const std::vector<int>& vqpLayer() const { return layers_.codes(); }
   int renderCount() const { return renderCount_; }
   const std::vector<QColor>& backgroundRenders() const { return backgroundRenders_; }
 
@@ -119,7 +122,8 @@ class Document : public QWidget {
   int addButton();
   void showBackgroundRender(const QImage& image, const QColor& colour);
   void placeFixed(QWidget* widget, double x, double y);
-  void layoutButtons();
+  // Room for every control: the status list above the bottom row, the view controls.
+  QSize minimumWindowSize() const;
   void panelDidResize();
   void printerSendFile(const std::string& queue);
   void sendCandidatesArrived(const std::vector<std::string>& names);
@@ -131,7 +135,7 @@ class Document : public QWidget {
   dev_t device_ = 0;
   ino_t inode_ = 0;
   std::shared_ptr<VqpString> vqpString_;
-  std::vector<int> vqpLayer_;
+  JobLayers layers_;
   int posStatus_ = 20;
   int renderCount_ = 0;
   std::vector<QColor> backgroundRenders_;

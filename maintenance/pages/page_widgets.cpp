@@ -7,24 +7,6 @@
 
 namespace pym::maintenance {
 
-PageStep::PageStep(wizard::NSWizardPages* pages) : widget(new QWidget(pages)), layout(new QVBoxLayout(widget)) {
-  layout->setContentsMargins(0, 0, 0, 0);  // the window keeps the margins
-}
-
-QLabel* PageStep::label(const char* name, bool wrap) {
-  auto* label = Named(new QLabel(widget), name);
-  label->setWordWrap(wrap);
-  layout->addWidget(label);
-  return label;
-}
-
-QLineEdit* PageStep::field(const char* name, bool readOnly) {
-  auto* field = Named(new QLineEdit(widget), name);
-  if (readOnly) pym::qt::make_shown_only(field);
-  layout->addWidget(field);
-  return field;
-}
-
 RadioRows::RadioRows(QWidget* parent, QVBoxLayout* layout, const char* name,
                          const std::vector<const char*>& cells)
     : group_(new QButtonGroup(parent)) {

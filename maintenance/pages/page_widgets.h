@@ -1,5 +1,5 @@
 #pragma once
-// Building blocks of the procedure pages: named outlets, radio matrices, the computer's
+// Building blocks of the procedure pages: steps with named outlets, radio matrices, the computer's
 // clock and the observation of the user's typing.
 #include <QButtonGroup>
 #include <QLabel>
@@ -12,23 +12,12 @@
 #include <vector>
 
 #include "maintenance/wizard/NSWizardPages.h"
+#include "maintenance/wizard/page_step.h"
 
 namespace pym::maintenance {
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-// A step of a page set with its column of controls.
-struct PageStep {
-  explicit PageStep(wizard::NSWizardPages* pages);
-  QLabel* label(const char* name, bool wrap = true);
-  QLineEdit* field(const char* name, bool readOnly = false);
-  QWidget* widget;
-  QVBoxLayout* layout;
-};
+using wizard::Named;
+using wizard::PageStep;
 
 // Radio rows acting as one; row r is the button of the r-th name, added to `layout`
 // unless that is null.

@@ -1,14 +1,8 @@
 #include "maintenance/wizard/sheet_operations.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <thread>
 
-#include "maintenance/wizard/ZrBidiWrap.h"
-#include "maintenance/wizard/ZrPrinter.h"
+#include "maintenance/wizard/sheet_printer.h"
 
 namespace pym::wizard {
 
@@ -41,260 +35,92 @@ const char* positionPattern(bool special, bool posBack) {
 
 const char* samePattern(int kind) { return kind == 0 ? "SameColor" : kind == 1 ? "SameWhite" : "SameSpecial"; }
 
-namespace {
-
-// Opens the printer, runs one request and closes it; a failed open is the result.
-template <typename Request>
-int WithPrinter(const SheetSnapshot& state, Request request) {
-  ZrBidiWrap wrap;
-  if (const int opened = wrap.open(state.printer); opened != 0) return opened;
-  return request(wrap);
-}
-
-// For the writes that go on without a printer: the library then reports 1000.
-template <typename Request>
-int WithAnyPrinter(const SheetSnapshot& state, Request request) {
-  ZrBidiWrap wrap;
-  wrap.open(state.printer);
-  return request(wrap);
-}
-
-struct FileClose {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-}  // namespace
-
-int SheetOperations::sendPattern(const std::string& name) const { return ZrPrinter::sendData(state_.printer, name); }
-
 int SheetOperations::getIdentifiers(std::optional<std::string>& digits18, std::optional<std::string>& serial,
                                     std::optional<std::string>& mac) const {
-  if (state_.demo) {
-    digits18 = "QPYM424H0000000";
-    serial = "A0000000";
-    mac = "00-00-00-00-00-00";
-    return 0;
-  }
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.getIdentifiers(digits18, serial, mac); });
+  return device().getIdentifiers(state_, digits18, serial, mac);
 }
 
 int SheetOperations::setHeadNo(const std::string& serial, int head) const {
-  if (state_.demo) return 0;
-  const HeadSlot slot = headSlot(head);
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.setHeadNo(serial, slot.kind, slot.index); });
+  return device().setHeadNo(state_, serial, head);
 }
 
-int SheetOperations::getVRate(std::array<int, 6>& heads) const {
-  if (state_.demo) {
-    heads = {6, 6, 9, 9, 12, 12};
-    return 0;
-  }
-  std::array<std::uint8_t, 6> bytes{};
-  const int code = WithPrinter(state_, [&](ZrBidiWrap& w) { return w.getVRate(bytes); });
-  if (code == 0) std::copy(bytes.begin(), bytes.end(), heads.begin());
-  return code;
-}
+int SheetOperations::getVRate(std::array<int, 6>& heads) const { return device().getVRate(state_, heads); }
 
-int SheetOperations::setVRate(int value, int head) const {
-  if (state_.demo) return 0;
-  const HeadSlot slot = headSlot(head);
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.setVRate(value, slot.kind, slot.index); });
-}
+int SheetOperations::setVRate(int value, int head) const { return device().setVRate(state_, value, head); }
 
 int SheetOperations::resetColorAndSendCheckColor(int kind, bool reset) const {
-  if (state_.demo) return 0;
-  if (reset)
-    if (const int code = WithPrinter(state_, [&](ZrBidiWrap& w) { return w.resetColor(kind); }); code != 0)
-      return code;
-  return sendPattern(colorPattern(kind));
+  return device().resetColorAndSendCheckColor(state_, kind, reset);
 }
 
-int SheetOperations::adjustColor(int kind, int value) const {
-  if (state_.demo) return 0;
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.adujstColor(kind, value, -value); });
-}
+int SheetOperations::adjustColor(int kind, int value) const { return device().adjustColor(state_, kind, value); }
 
 int SheetOperations::resetFireAndSendCheckFire(int head) const {
-  if (state_.demo) return 0;
-  const HeadSlot slot = headSlot(head);
-  if (const int code = WithPrinter(state_, [&](ZrBidiWrap& w) { return w.resetFire(1, slot.kind, slot.index); });
-      code != 0)
-    return code;
-  return sendPattern(firePattern(head));
+  return device().resetFireAndSendCheckFire(state_, head);
 }
 
-int SheetOperations::adjustFire(int head, int value) const {
-  if (state_.demo) return 0;
-  const HeadSlot slot = headSlot(head);
-  return WithPrinter(state_,
-                     [&](ZrBidiWrap& w) { return w.adjustFire(1, slot.kind, slot.index, 0, 0, 0, value); });
-}
+int SheetOperations::adjustFire(int head, int value) const { return device().adjustFire(state_, head, value); }
 
 int SheetOperations::sendCheckPos(bool special, bool reset) const {
-  if (state_.demo) return 0;
-  if (reset)
-    if (const int code = WithPrinter(state_, [&](ZrBidiWrap& w) { return w.resetPosition(1, special); }); code != 0)
-      return code;
-  return sendPattern(positionPattern(special, state_.posBack != 0));
+  return device().sendCheckPos(state_, special, reset);
 }
 
-int SheetOperations::adjustPos(bool special, int x, int y) const {
-  if (state_.demo) return 0;
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.adjustPosition(1, special, x, y); });
-}
+int SheetOperations::adjustPos(bool special, int x, int y) const { return device().adjustPos(state_, special, x, y); }
 
 int SheetOperations::getPositionX(bool special, std::uint8_t& x) const {
-  if (state_.demo) {
-    x = 0;
-    return 0;
-  }
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.getPositionX(1, special, x); });
+  return device().getPositionX(state_, special, x);
 }
 
 int SheetOperations::sendCheckSameHead(int kind, bool reset) const {
-  if (state_.demo) return 0;
-  if (reset)
-    if (const int code = WithPrinter(state_, [&](ZrBidiWrap& w) { return w.resetSameHead(1, kind); }); code != 0)
-      return code;
-  return sendPattern(samePattern(kind));
+  return device().sendCheckSameHead(state_, kind, reset);
 }
 
 int SheetOperations::adjustSameHead(int kind, int value) const {
-  if (state_.demo) return 0;
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.adjustSameHead(1, kind, value); });
+  return device().adjustSameHead(state_, kind, value);
 }
 
-int SheetOperations::resetFeedAndSendCheckFeed1() const {
-  if (state_.demo) return 0;
-  if (const int code = WithPrinter(state_, [&](ZrBidiWrap& w) { return w.adjustImpact(true, 0, 0); }); code != 0)
-    return code;
-  return sendPattern(kFeedPattern1);
-}
+int SheetOperations::resetFeedAndSendCheckFeed1() const { return device().resetFeedAndSendCheckFeed1(state_); }
 
-int SheetOperations::sendCheckFeed2() const {
-  if (state_.demo) return 0;
-  return sendPattern(kFeedPattern2);
-}
+int SheetOperations::sendCheckFeed2() const { return device().sendCheckFeed2(state_); }
 
-int SheetOperations::adjustFeed(int fwd, int rvs) const {
-  if (state_.demo) return 0;
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.adjustImpact(false, fwd, rvs); });
-}
+int SheetOperations::adjustFeed(int fwd, int rvs) const { return device().adjustFeed(state_, fwd, rvs); }
 
 int SheetOperations::setBeltAndHead2(int param1, int param2, int param3, int param4) const {
-  if (state_.demo) return 0;
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.setBeltAndHead2(param1, param2, param3, param4); });
+  return device().setBeltAndHead2(state_, param1, param2, param3, param4);
 }
 
-int SheetOperations::getAssign(std::uint8_t& assign) const {
-  if (state_.demo) {
-    assign = 0;
-    return 0;
-  }
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.getIpAssign(assign); });
-}
+int SheetOperations::getAssign(std::uint8_t& assign) const { return device().getAssign(state_, assign); }
 
-int SheetOperations::setAssign(std::uint8_t assign) const {
-  if (state_.demo) return 0;
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.setIpAssign(assign); });
-}
+int SheetOperations::setAssign(std::uint8_t assign) const { return device().setAssign(state_, assign); }
 
-std::optional<std::string> SheetOperations::getHostname(int& code) const {
-  if (state_.demo) {
-    code = 0;
-    return std::string("PYM6");
-  }
-  std::optional<std::string> name;
-  code = WithPrinter(state_, [&](ZrBidiWrap& w) {
-    int fetched = 0;
-    name = w.getHostName(fetched);
-    return fetched;
-  });
-  return name;
-}
+std::optional<std::string> SheetOperations::getHostname(int& code) const { return device().getHostname(state_, code); }
 
-int SheetOperations::setHostname(const std::string& name) const {
-  if (state_.demo) return 0;
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.setHostName(name); });
-}
+int SheetOperations::setHostname(const std::string& name) const { return device().setHostname(state_, name); }
 
 int SheetOperations::getAddress(std::uint32_t& address, std::uint32_t& mask, std::uint32_t& gateway) const {
-  if (state_.demo) {
-    address = 0xC0A80000u;
-    mask = 0xFFFFFF00u;
-    gateway = 0xCAA800FEu;
-    return 0;
-  }
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.getIpAddress(address, mask, gateway); });
+  return device().getAddress(state_, address, mask, gateway);
 }
 
 int SheetOperations::setAddress(std::uint32_t address, std::uint32_t mask, std::uint32_t gateway) const {
-  if (state_.demo) return 0;
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.setIpAddress(address, mask, gateway); });
+  return device().setAddress(state_, address, mask, gateway);
 }
 
-int SheetOperations::setLocalTime(std::uint32_t seconds) const {
-  if (state_.demo) return 0;
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.setLocalTime(seconds); });
-}
+int SheetOperations::setLocalTime(std::uint32_t seconds) const { return device().setLocalTime(state_, seconds); }
 
 int SheetOperations::getCirculationSchedule(int& count, std::array<int, 8>& times, std::array<bool, 8>& longs) const {
-  if (state_.demo) {
-    count = 6;
-    times = {0, 300, 600, 900, 1200, 1800, times[6], times[7]};
-    longs[0] = true;
-    return 0;
-  }
-  int found = 0;
-  std::array<int, 8> printerTimes{};
-  std::array<int, 8> kinds{};
-  const int code =
-      WithPrinter(state_, [&](ZrBidiWrap& w) { return w.getCirculationSchedule(found, printerTimes, kinds); });
-  if (code != 0) return code;
-  count = found;
-  for (int i = 0; i < found; ++i) {
-    times[i] = fromPrinterTime(printerTimes[i]);
-    longs[i] = kinds[i] != 0;
-  }
-  return 0;
+  return device().getCirculationSchedule(state_, count, times, longs);
 }
 
 int SheetOperations::setCirculationSchedule(int count, std::array<int, 8>& times,
                                             const std::array<bool, 8>& longs) const {
   const int taken = std::clamp(count, 0, 8);
   for (int i = 0; i < taken; ++i) times[i] = toPrinterTime(times[i]);
-  if (state_.demo) return 0;
-  return WithAnyPrinter(state_, [&](ZrBidiWrap& w) { return w.setCirculationSchedule(taken, times, longs); });
+  return device().setCirculationSchedule(state_, taken, times, longs);
 }
 
-int SheetOperations::resetCirculationSchedule() const {
-  if (state_.demo) return 0;
-  return WithAnyPrinter(state_, [&](ZrBidiWrap& w) { return w.setCirculationSchedule(0, {}, {}); });
-}
+int SheetOperations::resetCirculationSchedule() const { return device().setCirculationSchedule(state_, 0, {}, {}); }
 
 int SheetOperations::getHumidifySchedule(int& count, std::array<int, 7>& starts, std::array<int, 7>& stops) const {
-  if (state_.demo) {
-    count = 7;
-    starts.fill(kNoScheduleTime);
-    stops.fill(kNoScheduleTime);
-    for (const int day : {1, 3, 6}) {
-      starts[day] = 900;
-      stops[day] = 1800;
-    }
-    return 0;
-  }
-  int found = 0;
-  std::array<int, 7> printerStarts{};
-  std::array<int, 7> printerStops{};
-  const int code =
-      WithPrinter(state_, [&](ZrBidiWrap& w) { return w.getHumidifySchedule(found, printerStarts, printerStops); });
-  if (code != 0) return code;
-  count = found;
-  for (int i = 0; i < found; ++i) {
-    starts[i] = fromPrinterTime(printerStarts[i]);
-    stops[i] = fromPrinterTime(printerStops[i]);
-  }
-  return 0;
+  return device().getHumidifySchedule(state_, count, starts, stops);
 }
 
 int SheetOperations::setHumidifySchedule(int count, std::array<int, 7>& starts, std::array<int, 7>& stops) const {
@@ -303,57 +129,36 @@ int SheetOperations::setHumidifySchedule(int count, std::array<int, 7>& starts, 
     starts[i] = toPrinterTime(starts[i]);
     stops[i] = toPrinterTime(stops[i]);
   }
-  if (state_.demo) return 0;
-  return WithAnyPrinter(state_, [&](ZrBidiWrap& w) { return w.setHumidifySchedule(taken, starts, stops); });
+  return device().setHumidifySchedule(state_, taken, starts, stops);
 }
 
-int SheetOperations::resetHumidifySchedule() const {
-  if (state_.demo) return 0;
-  return WithAnyPrinter(state_, [&](ZrBidiWrap& w) { return w.setHumidifySchedule(0, {}, {}); });
-}
+int SheetOperations::resetHumidifySchedule() const { return device().setHumidifySchedule(state_, 0, {}, {}); }
 
 int SheetOperations::getHumidifyExtension(std::uint8_t& extension) const {
-  if (state_.demo) {
-    extension = 1;
-    return 0;
-  }
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.getHumidifyExtension(extension); });
+  return device().getHumidifyExtension(state_, extension);
 }
 
 int SheetOperations::setHumidifyExtension(std::uint8_t extension) const {
-  if (state_.demo) return 0;
-  return WithPrinter(state_, [&](ZrBidiWrap& w) { return w.setHumidifyExtension(extension); });
+  return device().setHumidifyExtension(state_, extension);
 }
 
 int SheetOperations::getLog(const std::string& path, const std::function<bool(int)>& progress) const {
-  if (state_.demo) {
-    for (int i = 0; i < kDemoLogPieces; ++i) {
-      if (!progress(0)) break;
-      std::this_thread::sleep_for(std::chrono::microseconds(50));
-    }
-    return 0;
-  }
-  std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return kOsError;
-  bool written = true;
-  bool stopped = false;
-  int code = WithAnyPrinter(state_, [&](ZrBidiWrap& w) {
-    return w.getLog([&](const std::uint8_t* data, std::size_t length) {
-      if (length > 0 && std::fwrite(data, 1, length, file.get()) != length) {
-        written = false;
-        return false;
-      }
-      stopped = stopped || !progress(0);
-      return !stopped;
-    });
-  });
-  if (std::fclose(file.release()) != 0) written = false;
-  if (code == 0 && !written) code = kOsError;  // a log cut short on the disk is no log
-  if (code != 0 || stopped) {  // a part of a log is no log either
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-  }
-  return code;
+  return device().getLog(state_, path, progress);
+}
+
+int SheetOperations::isModel(const std::string& model, bool& matches) const {
+  return device().isModel(state_, model, matches);
+}
+
+int SheetOperations::getFirmwareVersions(std::array<std::uint32_t, kFirmwareVersionCount>& versions) const {
+  return device().getFirmwareVersions(state_, versions);
+}
+
+int SheetOperations::enterMaintenance() const { return device().enterMaintenance(state_); }
+
+void SheetOperations::sendFirmware(int count, const std::uint8_t* kinds, const std::uint32_t* sizes,
+                                   std::uint32_t version, const std::uint8_t* const* data) const {
+  device().sendFirmware(state_, count, kinds, sizes, version, data);
 }
 
 }  // namespace pym::wizard

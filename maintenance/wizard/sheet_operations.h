@@ -2,15 +2,17 @@
 // The device operations of the maintenance pages. Each opens the chosen printer, makes
 // one request (or a reset followed by a check-pattern job), closes it and returns one
 // result code: 0 success, the printer's codes, 1000 to 1011 of the library, a job that
-// could not be sent as its code - 1000. In demo mode each answers at once without a
-// printer. They block for as long as the printer takes: pages call them through the
-// sheet's runner (NSWizardPages::run / later), never on the main thread.
+// could not be sent as its code - 1000. Each goes to the printer of the state it was made
+// with (sheet_printer.h): in demo mode that answers at once. They block for as long as the
+// printer takes: pages call them through the sheet's runner (NSWizardPages::run / later),
+// never on the main thread.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "maintenance/wizard/ZrBidiWrap.h"
 #include "maintenance/wizard/sheet_state.h"
 
 namespace pym::wizard {
@@ -91,8 +93,15 @@ class SheetOperations {
   // download succeeded; a file that cannot be created is 1008 and no printer is asked.
   int getLog(const std::string& path, const std::function<bool(int)>& progress) const;
 
+  // The firmware updater's requests (SheetPrinter's).
+  int isModel(const std::string& model, bool& matches) const;
+  int getFirmwareVersions(std::array<std::uint32_t, kFirmwareVersionCount>& versions) const;
+  int enterMaintenance() const;
+  void sendFirmware(int count, const std::uint8_t* kinds, const std::uint32_t* sizes, std::uint32_t version,
+                    const std::uint8_t* const* data) const;
+
  private:
-  int sendPattern(const std::string& name) const;
+  const SheetPrinter& device() const { return *state_.device; }
 
   SheetSnapshot state_;
 };

@@ -2,11 +2,14 @@
 
 #include <mutex>
 
+#include "maintenance/wizard/sheet_printer.h"
+
 namespace pym::wizard::sheet_state {
 namespace {
 
 struct State {
   bool demo = false;
+  const SheetPrinter* device = &queuePrinter();
   std::optional<std::string> printer;
   std::uint32_t machineType = 0;
   std::int32_t posBack = 0;
@@ -30,7 +33,12 @@ Member Get(Member State::*member) {
 
 }  // namespace
 
-void setDemoMode(bool on) { Set(&State::demo, on); }
+void setDemoMode(bool on) {
+  std::lock_guard guard(lock);
+  state.demo = on;
+  state.device = on ? &demoPrinter() : &queuePrinter();
+}
+
 bool getDemoMode() { return Get(&State::demo); }
 void setPrinter(std::optional<std::string> name) { Set(&State::printer, std::move(name)); }
 std::optional<std::string> getPrinter() { return Get(&State::printer); }
@@ -58,7 +66,7 @@ void resetAllDone() {
 
 SheetSnapshot snapshot() {
   std::lock_guard guard(lock);
-  return SheetSnapshot{state.demo, state.printer, state.posBack};
+  return SheetSnapshot{state.device, state.printer, state.posBack};
 }
 
 void resetForTesting() {

@@ -8,15 +8,20 @@
 
 namespace pym::wizard {
 
+class SheetPrinter;
+const SheetPrinter& queuePrinter();
+
 struct SheetSnapshot {
-  bool demo = false;
+  // The chosen queue's printer, or the demo printer once demo mode is on.
+  const SheetPrinter* device = &queuePrinter();
   std::optional<std::string> printer;  // none until a printer is chosen
   std::int32_t posBack = 0;
 };
 
 namespace sheet_state {
 
-void setDemoMode(bool on);  // nothing switches it off again
+// Picks the printer the operations talk to; nothing switches it off again.
+void setDemoMode(bool on);
 bool getDemoMode();
 void setPrinter(std::optional<std::string> name);
 std::optional<std::string> getPrinter();

@@ -11,6 +11,7 @@
 
 #include "api/job_tools.h"
 #include "imaging/png_image.h"
+#include "support/file_size_limit.h"
 #include "support/job_builder.h"
 #include "support/temp_dir.h"
 #include "support/time_zone.h"
@@ -243,6 +244,22 @@ TEST_F(WrapperFiles, ThumbnailOfTheNaturalSizeOrFittedToTheBox) {
   std::free(small.pixels);
   EXPECT_EQ(small.width, 1);
   EXPECT_EQ(small.height, static_cast<int>(static_cast<long long>(natural.height) * 1 / natural.width));
+}
+
+TEST_F(WrapperFiles, ThumbnailOnAFullDiskLeavesTheOldOne) {
+  EXTRACT_INFO info;
+  const std::string source = job();
+  const std::string thumb = path("thumb.png");
+  ASSERT_EQ(ZRExtractData(source.c_str(), &info, thumb.c_str(), 0), 0);
+  const std::string before = pymtest::read_file(thumb);
+  ASSERT_GT(before.size(), 2u);
+  EXPECT_TRUE(pymtest::passes_with_file_size_limit(before.size() / 2, [&] {
+    return ZRExtractData(source.c_str(), &info, thumb.c_str(), 0) == EXTRACT_PNG_FAILED;
+  }));
+  EXPECT_EQ(pymtest::read_file(thumb), before);
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(dir.path())) files += entry.is_regular_file();
+  EXPECT_EQ(files, 2u);  // the job and its thumbnail: nothing half written beside them
 }
 
 TEST(ExtractInfoLayout, FieldsLieAtTheirOffsets) {

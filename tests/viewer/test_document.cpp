@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -251,6 +252,34 @@ TEST_F(DocumentTest, OnlyRegularFilesThatAreJobsOpen) {
   const auto fifo = dir / "fifo.ovk6";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(Document::fromFile(fifo.string(), nullptr), nullptr);
+}
+
+TEST_F(DocumentTest, TheSmallestWindowShowsEveryControlWholeAndApart) {
+  for (const auto ink : {kWhiteColour, kColour}) {
+    SCOPED_TRACE(ink);
+    auto doc = open({{"ink", ink}});
+    doc->resize(10, 10);
+    EXPECT_EQ(doc->size(), doc->minimumSize());
+    doc->show();
+    auto* view = outlet<pym::viewer::MyWindowView>(*doc, "view");
+    view->layout()->activate();
+    std::vector<QWidget*> shown;
+    for (QWidget* w : view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      // The ruler labels follow the preview's edges and may meet at its corners.
+      if (!w->isVisibleTo(doc.get()) || w->objectName().startsWith("labelM") || w->objectName().startsWith("labelZero"))
+        continue;
+      EXPECT_TRUE(view->rect().contains(w->geometry())) << w->objectName().toStdString();
+      shown.push_back(w);
+    }
+    EXPECT_GT(shown.size(), 30u);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j)
+        EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+            << shown[i]->objectName().toStdString() << " " << shown[j]->objectName().toStdString();
+    const QSize preview = outlet<QScrollArea>(*doc, "scrollView")->size();
+    EXPECT_GT(preview.width(), 100);
+    EXPECT_GT(preview.height(), 100);
+  }
 }
 
 TEST_F(DocumentTest, DropsOfJobFilesOnlyAreTaken) {
