@@ -3,7 +3,6 @@
 #include <QDateTime>
 
 #include "maintenance/wizard/mainte_text.h"
-#include "platform/qt/shown_field.h"
 
 namespace pym::maintenance {
 
