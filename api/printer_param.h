@@ -12,6 +12,7 @@
 struct PRINTER_PARAM {
   std::string temporaryPath;  // spooler mode: the temporary image file; else empty
   std::string outputPath;     // a job file the handle opened itself
+  std::string token;          // spooler mode: "VqJobToken" of the temporary image file
   int stamp = 0;              // names the cache-folder file; 0 when none was named
   void* pipeline = nullptr;
   MAKE_TRANS_FILE_PARAM* transMaker = nullptr;

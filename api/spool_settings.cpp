@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "api/spool_token.h"
 #include "jobfile/option_text.h"
 #include "jobfile/print_estimate.h"
 
@@ -28,7 +29,7 @@ std::string decimal(long value) { return std::to_string(value); }
 
 }  // namespace
 
-std::vector<Setting> print_settings(const PYM6SP_OPTION& o, int stamp) {
+std::vector<Setting> print_settings(const PYM6SP_OPTION& o, int stamp, std::string_view token) {
   std::vector<Setting> s;
   s.emplace_back("PageSize", name_of(kPageSizes, o.pageSize));
   s.emplace_back("VqPlatenHeight",
@@ -69,6 +70,7 @@ std::vector<Setting> print_settings(const PYM6SP_OPTION& o, int stamp) {
   s.emplace_back("VqSpecial2Balance", decimal(o.special2Balance));
   s.emplace_back("VqUniDirection", flag(o.uniDirection));
   s.emplace_back(kJobIdKey, decimal(stamp));
+  if (!token.empty()) s.emplace_back(kJobTokenKey, std::string(token));
   s.emplace_back(kSidesImagedKey, "0");
   s.emplace_back("VqReserved1", decimal(o.reserved1));
   s.emplace_back("VqReserved2", decimal(o.reserved2));

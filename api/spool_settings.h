@@ -2,6 +2,7 @@
 // The print settings of a spooler-mode job: every value of the option record as text,
 // in the order they are set, for the queue's raster filter to rebuild the record from.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,8 @@ inline constexpr const char* kSidesImagedKey = "com.apple.print.PrintSettings.PM
 using Setting = std::pair<std::string, std::string>;
 
 // The table for an option record that has been checked and normalised (indexes in range;
-// out-of-range indexes are held to the last name). `stamp` names the temporary file.
-std::vector<Setting> print_settings(const PYM6SP_OPTION& option, int stamp);
+// out-of-range indexes are held to the last name). `stamp` names the temporary file,
+// `token` (when not empty) binds it to the job.
+std::vector<Setting> print_settings(const PYM6SP_OPTION& option, int stamp, std::string_view token = {});
 
 }  // namespace pym::spool

@@ -4,10 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
+#include <string_view>
+
+#include "platform/old_files.h"
 
 namespace {
 
@@ -22,11 +27,38 @@ std::string name_of(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+constexpr std::string_view kPartSuffix = ".part";
+
+bool all_digits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// ".<name>.<pid>-<counter>.part", as create_beside names them.
+bool is_new_file_name(std::string_view name) {
+  if (name.size() <= kPartSuffix.size() + 1 || name.front() != '.' || !name.ends_with(kPartSuffix)) return false;
+  name.remove_suffix(kPartSuffix.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == 0 || dot == std::string_view::npos) return false;
+  const std::string_view tag = name.substr(dot + 1);
+  const std::size_t dash = tag.find('-');
+  return dash != std::string_view::npos && all_digits(tag.substr(0, dash)) && all_digits(tag.substr(dash + 1));
+}
+
+// New files of a run that was killed are never put in place: the user's own day-old
+// ones go when the next run writes into the folder.
+void remove_old_new_files(const std::string& folder) {
+  const long limit = static_cast<long>(std::time(nullptr)) - pym::kOldFileAge;
+  pym::remove_entries(folder, [limit](std::string_view name, const struct stat& info) {
+    return is_new_file_name(name) && pym::is_own_old_file(info, limit);
+  });
+}
+
 // A name of its own per attempt: the process id and a counter, retried on a clash.
 int create_beside(const std::string& target, std::string& temp) {
   static std::atomic<unsigned> counter{0};
   const std::string folder = folder_of(target);
   const std::string base = name_of(target);
+  remove_old_new_files(folder);
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp = folder + "/." + base + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".part";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -37,12 +69,29 @@ int create_beside(const std::string& target, std::string& temp) {
 
 }  // namespace
 
+std::FILE* OpenForReading(const char* path, bool& regular) {
+  regular = false;
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  const bool isRegular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (isRegular) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) {
+    ::close(fd);
+    return nullptr;
+  }
+  regular = isRegular;
+  return file;
+}
+
 int TFile::Open(const char* path, unsigned write) {
   Close();
   failed_ = discard_ = false;
   if (!path) return 0;
+  regular_ = false;
   if (write) return OpenForWriting(path) ? 1 : 0;
-  file_ = std::fopen(path, "rb");
+  file_ = OpenForReading(path, regular_);
   return file_ ? 1 : 0;
 }
 

@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <string>
 
+// Opens `path` for reading without waiting on a FIFO that has no writer; `regular` tells
+// whether it is a regular file. Null when it cannot be opened.
+std::FILE* OpenForReading(const char* path, bool& regular);
+
 class TFile {
  public:
   TFile() = default;
@@ -24,6 +28,9 @@ class TFile {
   // The next Close removes the new file instead of putting it in place.
   void Discard() { discard_ = true; }
   bool IsOpen() const { return file_ != nullptr; }
+  // True when the file opened for reading is a regular file; a pipe or device could
+  // block or never end, so readers refuse anything else.
+  bool IsRegular() const { return regular_; }
   // True when Close puts a new file in place (false for a device or pipe written directly).
   bool ReplacesTarget() const { return !temp_.empty(); }
   // True once a write of this file came short.
@@ -46,4 +53,5 @@ class TFile {
   std::string temp_;    // the new file, empty when written directly
   bool failed_ = false;
   bool discard_ = false;
+  bool regular_ = false;
 };

@@ -81,7 +81,8 @@ TEST_F(DriverPpdFile, OffersEveryChoiceKeywordTheFilterKnows) {
   // The library sets these in the job's settings; a dialog never offers them.
   for (const char* api : {"0606api", "1212api", "1209api", "1206api", "12HQapi"})
     EXPECT_EQ(ppdFindChoice(ppdFindOption(ppd_, "VqResolution"), api), nullptr) << api;
-  for (const char* free : {"VqJobID", "VqReserved1", "VqReserved2",
+  // The filter takes the job's token from the job alone: never a PPD default.
+  for (const char* free : {"VqJobID", "VqJobToken", "VqReserved1", "VqReserved2",
                            "com.apple.print.PrintSettings.PMTotalSidesImaged..n."})
     EXPECT_EQ(ppdFindOption(ppd_, free), nullptr) << free;
 }
