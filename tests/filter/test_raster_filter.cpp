@@ -4,16 +4,20 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <thread>
 
 #include "api/print_handle.h"
+#include "api/spool_settings.h"
+#include "api/spool_submission.h"
 #include "api/spool_token.h"
 #include "filter/filter_status.h"
 #include "filter_fixture.h"
 #include "jobfile/vqp_file.h"
+#include "support/option_builder.h"
 
 namespace pymtest::filter {
 namespace {
@@ -412,25 +416,39 @@ TEST_F(ApiInputRun, SigtermEndsTheJobAndRemovesItsFile) {
   EXPECT_FALSE(fs::exists(cache_folder() / "44.ovk6"));
 }
 
-// Anyone may rename files in the cache folder: two pending jobs' files swapped (by their
-// user or another) are each refused by the other job, neither printed nor removed.
+// Anyone may rename files in the cache folder: two pending jobs that the library spooled,
+// their files swapped (by their user or another), are each refused by the other job, so
+// neither prints the other's picture; both files stay for their owner.
 TEST_F(ApiInputRun, SwappedTemporaryFilesPrintNeitherJobsPicture) {
-  constexpr pym::spool::JobToken kOther{16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-  const fs::path a = write_temp(record(600, 3, 0) + end_record(), 42, SPOOL_MODE_READY, kToken);
-  const fs::path b = write_temp(record(600, 4, 600) + end_record(), 43, SPOOL_MODE_READY, kOther);
+  setenv("PYM6SP_CACHE_ROOT", environment.cacheRoot.c_str(), 1);
+  std::vector<pym::spool::SpoolJob> jobs;
+  {
+    pym::spool::ScopedSubmitter submitter([&](const pym::spool::SpoolJob& job) { jobs.push_back(job); });
+    for (const unsigned char grey : {0x20, 0xE0}) {
+      PRINTER_PARAM* h = nullptr;
+      ASSERT_EQ(ZROpenPrinter(&h, "PYM6SP", pymtest::make_option({{"pageSize", 4}, {"ink", PYM6SP_INK_COLOR_ONLY}})), 0);
+      const std::vector<unsigned char> band(static_cast<std::size_t>(kSmallPlatenWidth) * 600 * 3, grey);
+      ASSERT_EQ(ZRProcessImage(h, {static_cast<int32_t>(kSmallPlatenWidth), 600}, band.data(), 0), 0);
+      ASSERT_EQ(ZRClosePrinter(h), 0);
+    }
+  }
+  unsetenv("PYM6SP_CACHE_ROOT");
+  ASSERT_EQ(jobs.size(), 2u);
+  const fs::path a = cache_folder() / (std::to_string(jobs[0].stamp) + ".tmp");
+  const fs::path b = cache_folder() / (std::to_string(jobs[1].stamp) + ".tmp");
   const fs::path aside = cache_folder() / "aside";
   fs::rename(a, aside);
   fs::rename(b, a);
   fs::rename(aside, b);
-  for (const auto& [id, token] : {std::pair{42, kToken}, std::pair{43, kOther}}) {
-    SCOPED_TRACE(id);
-    const FilterRun r = run_filter(
-        dir, environment,
-        {"PYM6SP_FileOutput", std::to_string(id + 100), "root", "t", "1",
-         job_options("VqResolution=1212api VqJobID=" + std::to_string(id) + " VqJobToken=" + pym::spool::token_text(token))});
+  for (const pym::spool::SpoolJob& job : jobs) {
+    SCOPED_TRACE(job.stamp);
+    std::string options;
+    for (const auto& [key, value] : pym::spool::print_settings(job.option, job.stamp, job.token))
+      options += key + "=" + value + " ";
+    const FilterRun r = run_filter(dir, environment, {"PYM6SP_FileOutput", "46", "root", "t", "1", options});
     EXPECT_EQ(r.status, status_of(FILTER_TEMP_FILE_FAILED)) << r.err;
     EXPECT_NE(r.err.find("ERROR: The temporary image file belongs to another job"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(cache_folder() / (std::to_string(id + 100) + ".ovk6")));
+    EXPECT_FALSE(fs::exists(cache_folder() / "46.ovk6"));
   }
   EXPECT_TRUE(fs::exists(a));
   EXPECT_TRUE(fs::exists(b));
