@@ -72,7 +72,7 @@ int close_file(PRINTER_PARAM& h) {
   whole = std::fclose(h.file) == 0 && whole;
   h.file = nullptr;
   // A job that failed leaves nothing at its path, not even an empty file.
-  if (jobFile && (h.jobFailed || !whole)) ::unlink(h.outputPath.c_str());
+  if (h.removeOnFailure && (h.jobFailed || !whole)) ::unlink(h.outputPath.c_str());
   return whole ? 0 : SENDDATA_MAIN_WRITE_FAILED;
 }
 

@@ -1,6 +1,8 @@
 // Opening a print handle: check and normalise the option, choose the target (a job
 // file, a file-output job in the cache folder, or a temporary image file for a queue's
 // filter), then open the sink and the pipeline in direct mode.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -18,8 +20,8 @@
 #include "imaging/img_process.h"
 #include "imaging/stage_handle.h"
 #include "imaging/trans_file.h"
-#include "jobfile/option_text.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/option_text.h"
+#include "jobfile/options/print_info.h"
 #include "platform/old_files.h"
 
 namespace {
@@ -106,7 +108,11 @@ int open_imaging(Handle& h, std::FILE* out, const Records& r, const PYM6SP_OPTIO
 int open_job_file(PRINTER_PARAM& h, const PYM6SP_OPTION& option) {
   h.outputPath = std::string(pym::field_text(option.outputPath));
   h.file = std::fopen(h.outputPath.c_str(), "wb");
-  return h.file ? 0 : PRINT_OPEN_FAILED;
+  if (!h.file) return PRINT_OPEN_FAILED;
+  // Only a file is removed when the job fails, never a device or a pipe at the path.
+  struct stat info {};
+  h.removeOnFailure = ::fstat(::fileno(h.file), &info) == 0 && S_ISREG(info.st_mode);
+  return 0;
 }
 
 }  // namespace

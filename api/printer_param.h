@@ -27,6 +27,8 @@ struct PRINTER_PARAM {
   std::unique_ptr<pym::CacheFile> cacheFile;
   // Imaging failed: the job file is incomplete and must never look finished.
   bool jobFailed = false;
+  // The job file at outputPath is a regular file, removed when the job fails.
+  bool removeOnFailure = false;
   // The code of the first failed band: the output lost bytes, so every later band call
   // and the close fail with it.
   int bandFailure = 0;

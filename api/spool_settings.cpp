@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "api/spool_token.h"
-#include "jobfile/option_text.h"
-#include "jobfile/print_estimate.h"
+#include "jobfile/options/option_text.h"
+#include "jobfile/options/print_estimate.h"
 
 namespace pym::spool {
 namespace {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/old_files.h"
+#include "platform/read_file.h"
 
 namespace {
 
@@ -69,29 +70,13 @@ int create_beside(const std::string& target, std::string& temp) {
 
 }  // namespace
 
-std::FILE* OpenForReading(const char* path, bool& regular) {
-  regular = false;
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat st {};
-  const bool isRegular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (isRegular) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  std::FILE* file = ::fdopen(fd, "rb");
-  if (!file) {
-    ::close(fd);
-    return nullptr;
-  }
-  regular = isRegular;
-  return file;
-}
-
 int TFile::Open(const char* path, unsigned write) {
   Close();
   failed_ = discard_ = false;
   if (!path) return 0;
   regular_ = false;
   if (write) return OpenForWriting(path) ? 1 : 0;
-  file_ = OpenForReading(path, regular_);
+  file_ = pym::open_for_reading(path, regular_);
   return file_ ? 1 : 0;
 }
 

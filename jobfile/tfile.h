@@ -8,10 +8,6 @@
 #include <cstdio>
 #include <string>
 
-// Opens `path` for reading without waiting on a FIFO that has no writer; `regular` tells
-// whether it is a regular file. Null when it cannot be opened.
-std::FILE* OpenForReading(const char* path, bool& regular);
-
 class TFile {
  public:
   TFile() = default;

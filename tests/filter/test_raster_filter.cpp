@@ -16,7 +16,7 @@
 #include "api/spool_token.h"
 #include "filter/filter_status.h"
 #include "filter_fixture.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 #include "support/option_builder.h"
 
 namespace pymtest::filter {

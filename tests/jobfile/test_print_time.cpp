@@ -1,7 +1,7 @@
 // Print-time estimate of a job file.
 #include <gtest/gtest.h>
 
-#include "jobfile/print_time.h"
+#include "jobfile/tools/print_time.h"
 #include "support/job_builder.h"
 #include "support/temp_dir.h"
 
@@ -99,7 +99,6 @@ TEST(PrintTime, ReadFailuresAreReturned) {
   b.raw({0x23, 0x23, 0, 0x50, 0, 0, 0, 16, 1});  // a start graphic cut short
   pymtest::TempDir dir;
   CPrintTime t;
-  ASSERT_EQ(t.Open(dir.write("t.ovk6", b.str()).c_str()), 0);
-  std::uint32_t estimate = 5;
-  EXPECT_EQ(t.Process(&estimate), -206);
+  // The job is read through to its end before anything is estimated.
+  EXPECT_EQ(t.Open(dir.write("t.ovk6", b.str()).c_str()), -206);
 }
