@@ -12,10 +12,11 @@ inline constexpr std::uint64_t kSmallestRealJob = [] {
   return (2 + 2) * w * h * (6 + 1) * 2 + w * 6 * h + (16ull << 20);
 }();
 
-// Loads the input the reader was made on, the header alone when its first byte is odd; the
-// background the reader found.
-inline unsigned load_job(CVqpFile& reader, const std::uint8_t* data, std::size_t size) {
-  reader.SetAllocationLimit(kSmallestRealJob);  // the .options files: -rss_limit_mb above
+// Loads the input the reader was made on, the header alone when its first byte is odd,
+// allocating no more than `limit`; the background the reader found.
+inline unsigned load_job(CVqpFile& reader, const std::uint8_t* data, std::size_t size,
+                         std::uint64_t limit = kSmallestRealJob) {
+  reader.SetAllocationLimit(limit);  // the .options files: -rss_limit_mb above
   char message[CVqpFile::kMessageSize];
   unsigned background = 0x808080;
   const bool headerOnly = size > 0 && (data[0] & 1);
