@@ -65,7 +65,7 @@ int open_spool_file(PRINTER_PARAM& h) {
   pym::api::delete_old_unfinished_jobs(folder.c_str(), limit);
   const std::optional<pym::spool::JobToken> token = pym::spool::new_job_token();
   if (!token) return PRINT_OPEN_FAILED;
-  if (int r = open_cache_file(h, SPOOL_FILE_EXTENSION + 1)) return r;
+  if (int r = open_cache_file(h, &SPOOL_FILE_EXTENSION[1])) return r;
   // Before any pixel record: the filter reads only a file that carries its job's token.
   if (!pym::spool::append_binding(h.file, *token)) {
     h.cacheFile->discard();
@@ -130,7 +130,7 @@ int ZROpenPrinter(PRINTER_PARAM** handle, const char* printerName, PYM6SP_OPTION
     if (int r = open_job_file(*h, option)) return r;
   } else if (fileOutput) {
     if (GetProcessID(PRINT_FILE_VIEWER_NAME) < 0) return PRINT_NO_VIEWER;
-    if (int r = open_cache_file(*h, PRINT_JOB_FILE_EXTENSION + 1)) return r;
+    if (int r = open_cache_file(*h, &PRINT_JOB_FILE_EXTENSION[1])) return r;
     h->outputPath = h->cacheFile->path();
   } else {
     // A queue must be named: the job would otherwise go nowhere.
