@@ -1,7 +1,8 @@
 // Firmware files are chosen by the operator from anywhere: check arbitrary bytes as the
-// updater does, then list and cut out what an update would send.
+// updater does, then cut out what an update would send.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "firmware/firm_file.h"
@@ -13,10 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!pym::firmware::check_file(file.write(data, size), contents)) return 0;
   const pym::firmware::Versions versions = pym::firmware::file_versions(contents);
   const pym::firmware::Versions printer{};
-  static volatile unsigned sink;
-  unsigned sum = 0;
+  // Every component an update would send lies inside the file it was read from.
   for (const pym::firmware::Component& c : pym::firmware::newer_components(contents, versions, printer))
-    for (const std::uint8_t byte : c.data) sum += byte;  // every byte sent lies in the file
-  sink = sum;
+    if (c.data.data() < contents.data() || c.data.data() + c.data.size() > contents.data() + contents.size())
+      std::abort();
   return 0;
 }
