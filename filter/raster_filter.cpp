@@ -47,7 +47,7 @@ int feed_page(PRINTER_PARAM* handle, bool rasterJob, int argc, char** argv,
               const PYM6SP_OPTION& option) {
   if (rasterJob) return ProcessFilter(handle, argc, argv);
   ApiSource source;
-  if (!ApiSourceOfJob(argv[2], IntegerOption("VqJobID"), option.pageSize, source))
+  if (!ApiSourceOfJob(argv[2], IntegerOption(pym::options::kJobIdKey.data()), option.pageSize, source))
     return FILTER_TEMP_FILE_FAILED;
   return ProcessApi(handle, source);
 }
