@@ -40,20 +40,23 @@ class Names {
  public:
   Names(std::time_t stamp, std::string_view extension, TakenName taken)
       : stamp_(stamp), extension_(extension), taken_(taken) {}
-  int attempts() const { return taken_ == TakenName::Suffix ? kSuffixes : kNearbyStamps + kSpreadStamps; }
+  int attempts() const { return ordered() + kSpreadStamps; }
+  // After the ordered names (which others can guess and plant), random ones.
   std::time_t stamp(int n) {
-    if (taken_ == TakenName::Suffix) return stamp_;
-    return n < kNearbyStamps ? stamp_ + n : spread_(random_);
+    if (n >= ordered()) return spread_(random_);
+    return taken_ == TakenName::Suffix ? stamp_ : stamp_ + n;
   }
   std::string name(int n, std::time_t stamp) const {
     std::string base = std::to_string(stamp);
-    if (taken_ == TakenName::Suffix && n > 0) base += "-" + std::to_string(n);
+    if (taken_ == TakenName::Suffix && n > 0 && n < ordered()) base += "-" + std::to_string(n);
     return base + "." + std::string(extension_);
   }
 
  private:
   std::time_t stamp_;
   std::string_view extension_;
+  int ordered() const { return taken_ == TakenName::Suffix ? kSuffixes : kNearbyStamps; }
+
   TakenName taken_;
   std::mt19937 random_{std::random_device{}()};
   std::uniform_int_distribution<int> spread_{1, INT_MAX};

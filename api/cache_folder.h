@@ -39,7 +39,9 @@ enum class TakenName {
   // the range of a job id ("VqJobID" is any int from 1 up), so planted names never stop
   // a job.
   NextStamp,
-  // "<stamp>-1", "<stamp>-2", ...: the stamp is the print system's job id, kept.
+  // "<stamp>-1", "<stamp>-2", ... "<stamp>-999": the stamp is the print system's job id,
+  // kept; then random numbers in place of the stamp, as NextStamp's, since the next job
+  // ids are easy to guess and plant.
   Suffix,
 };
 

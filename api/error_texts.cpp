@@ -51,7 +51,7 @@ constexpr ErrorText kTexts[] = {
     // The raster filter (filter/filter_status.h).
     {-990, "The raster page does not fit the platen"},
     {-997, "The page's raster or image data is unreadable or ends early"},
-    {-998, "The library's temporary image file is missing or not the job user's"},
+    {-998, "The library's temporary image file is missing, not the job user's or not bound to this job"},
     {-999, "The file-output job file cannot be created in the cache folder"},
     // The print handle.
     {PRINT_OPEN_FAILED, "The job file cannot be opened"},
@@ -87,6 +87,7 @@ constexpr ErrorText kTexts[] = {
     {SENDDATA_MAIN_WRITE_FAILED, "The job file cannot be written (its output is closed or full)"},
     {VQSEND_RASTER_FAILED, "The job file cannot be written (its output is closed or full)"},
     {VQSEND_ZEROS_FAILED, "The job file cannot be written (its output is closed or full)"},
+    {SENDDATA_APPEND_FAILED, "The job file cannot be written: a layer could not be added to it (its output is closed or full)"},
 };
 
 }  // namespace

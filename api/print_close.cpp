@@ -1,6 +1,7 @@
 // Closing a print handle: end the page (direct mode) or the temporary image file
 // (spooler mode), then the file the handle opened, which becomes a finished job file.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <memory>
@@ -54,11 +55,11 @@ int close_file(PRINTER_PARAM& h) {
   const bool jobFile = !h.outputPath.empty();
   if (h.cacheFile) {
     bool whole = true;
-    if (!jobFile) {
-      h.cacheFile.reset();
-    } else if (h.jobFailed) {
+    // A failed job leaves nothing there: no viewer shows it, no filter waits on a
+    // temporary image file that lost a record.
+    if (h.jobFailed) {
       h.cacheFile->discard();
-    } else {
+    } else if (jobFile) {
       whole = h.cacheFile->finish();
     }
     h.cacheFile.reset();
@@ -70,6 +71,8 @@ int close_file(PRINTER_PARAM& h) {
   if (whole && jobFile && !h.jobFailed) ::fchmod(::fileno(h.file), PRINT_JOB_MODE_COMPLETE);
   whole = std::fclose(h.file) == 0 && whole;
   h.file = nullptr;
+  // A job that failed leaves nothing at its path, not even an empty file.
+  if (h.removeOnFailure && (h.jobFailed || !whole)) ::unlink(h.outputPath.c_str());
   return whole ? 0 : SENDDATA_MAIN_WRITE_FAILED;
 }
 

@@ -1,10 +1,13 @@
 // Opening a print handle: check and normalise the option, choose the target (a job
 // file, a file-output job in the cache folder, or a temporary image file for a queue's
 // filter), then open the sink and the pipeline in direct mode.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "api/cache_folder.h"
@@ -12,11 +15,14 @@
 #include "api/printer_param.h"
 #include "api/send_data.h"
 #include "api/spool_file.h"
+#include "api/spool_submission.h"
+#include "api/spool_token.h"
 #include "imaging/img_process.h"
 #include "imaging/stage_handle.h"
 #include "imaging/trans_file.h"
 #include "jobfile/options/option_text.h"
 #include "jobfile/options/print_info.h"
+#include "platform/old_files.h"
 
 namespace {
 
@@ -24,7 +30,7 @@ using Handle = std::unique_ptr<PRINTER_PARAM>;
 
 constexpr int kModel = PYM_MODEL_PYM6SP;
 constexpr const char* kCacheModel = "pym6sp";
-constexpr long kOldTemporaryFile = 86400;
+constexpr long kOldTemporaryFile = pym::kOldFileAge;
 
 bool invalid(const void* p) { return !pym::is_usable_handle(p); }
 
@@ -56,16 +62,17 @@ int open_spool_file(PRINTER_PARAM& h) {
   const std::string folder = pym::cache_folder(kCacheModel);
   const long limit = static_cast<long>(std::time(nullptr)) - kOldTemporaryFile;
   DeleteOldFile(folder.c_str(), SPOOL_FILE_EXTENSION, limit);
-  // Job files of file-output jobs that never completed: no viewer opens or removes them.
-  pym::api::delete_old_files(folder.c_str(), PRINT_JOB_FILE_EXTENSION, limit, [](const struct stat& file) {
-    return !pym::is_complete_job_file(file.st_mode);
-  });
+  pym::api::delete_old_unfinished_jobs(folder.c_str(), limit);
+  const std::optional<pym::spool::JobToken> token = pym::spool::new_job_token();
+  if (!token) return PRINT_OPEN_FAILED;
   if (int r = open_cache_file(h, &SPOOL_FILE_EXTENSION[1])) return r;
-  if (!pym::spool::mark_ready(h.file)) {
+  // Before any pixel record: the filter reads only a file that carries its job's token.
+  if (!pym::spool::append_binding(h.file, *token)) {
     h.cacheFile->discard();
     return PRINT_OPEN_FAILED;
   }
   h.temporaryPath = h.cacheFile->path();
+  h.token = pym::spool::token_text(*token);
   return 0;
 }
 
@@ -101,7 +108,11 @@ int open_imaging(Handle& h, std::FILE* out, const Records& r, const PYM6SP_OPTIO
 int open_job_file(PRINTER_PARAM& h, const PYM6SP_OPTION& option) {
   h.outputPath = std::string(pym::field_text(option.outputPath));
   h.file = std::fopen(h.outputPath.c_str(), "wb");
-  return h.file ? 0 : PRINT_OPEN_FAILED;
+  if (!h.file) return PRINT_OPEN_FAILED;
+  // Only a file is removed when the job fails, never a device or a pipe at the path.
+  struct stat info {};
+  h.removeOnFailure = ::fstat(::fileno(h.file), &info) == 0 && S_ISREG(info.st_mode);
+  return 0;
 }
 
 }  // namespace
@@ -125,7 +136,7 @@ int ZROpenPrinter(PRINTER_PARAM** handle, const char* printerName, PYM6SP_OPTION
     // A queue must be named: the job would otherwise go nowhere.
     if (name.empty()) return PRINT_OPEN_FAILED;
     if (int r = open_spool_file(*h)) return r;
-    PrintDummy(name.c_str(), h->stamp, option);
+    pym::spool::queue_job({name, h->stamp, option, h->token});
     *handle = h.release();
     return 0;
   }

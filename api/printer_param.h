@@ -12,6 +12,7 @@
 struct PRINTER_PARAM {
   std::string temporaryPath;  // spooler mode: the temporary image file; else empty
   std::string outputPath;     // a job file the handle opened itself
+  std::string token;          // spooler mode: "VqJobToken" of the temporary image file
   int stamp = 0;              // names the cache-folder file; 0 when none was named
   void* pipeline = nullptr;
   MAKE_TRANS_FILE_PARAM* transMaker = nullptr;
@@ -26,6 +27,8 @@ struct PRINTER_PARAM {
   std::unique_ptr<pym::CacheFile> cacheFile;
   // Imaging failed: the job file is incomplete and must never look finished.
   bool jobFailed = false;
+  // The job file at outputPath is a regular file, removed when the job fails.
+  bool removeOnFailure = false;
   // The code of the first failed band: the output lost bytes, so every later band call
   // and the close fail with it.
   int bandFailure = 0;

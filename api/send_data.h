@@ -54,5 +54,9 @@ namespace pym::api {
 // DeleteOldFile, taking of those entries only the ones `takes` accepts.
 void delete_old_files(const char* folder, const char* extension, long limit,
                       const std::function<bool(const struct stat&)>& takes);
+// Removes the caller's own job files (PRINT_JOB_FILE_EXTENSION) of folder that never got
+// their complete mode and are not later than `limit`: a writer that failed or was
+// killed left them, and no viewer ever opens or removes them.
+void delete_old_unfinished_jobs(const char* folder, long limit);
 }  // namespace pym::api
 #endif

@@ -19,7 +19,7 @@ constexpr const char* kRasterFormat = "application/vnd.cups-raster";
 class JobOptions {
  public:
   explicit JobOptions(const SpoolJob& job) {
-    for (const Setting& s : print_settings(job.option, job.stamp)) add(s.first, s.second);
+    for (const Setting& s : print_settings(job.option, job.stamp, job.token)) add(s.first, s.second);
     add("copies", std::to_string(job.option.copies));
   }
   ~JobOptions() { cupsFreeOptions(count_, options_); }

@@ -33,7 +33,11 @@ bool append(std::FILE* file, Write write) {
 
 }  // namespace
 
-bool mark_ready(std::FILE* file) { return set_mode(file, SPOOL_MODE_READY); }
+bool append_binding(std::FILE* file, const JobToken& token) {
+  return append(file, [&] {
+    return write_all(file, &kBindingHeader, sizeof kBindingHeader) && write_all(file, token.data(), token.size());
+  });
+}
 
 bool append_band(std::FILE* file, const SPOOL_BAND_HEADER& header, const std::uint8_t* pixels) {
   return append(file, [&] {

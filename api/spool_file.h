@@ -8,11 +8,13 @@
 #include <span>
 
 #include "api/print_handle.h"
+#include "api/spool_token.h"
 
 namespace pym::spool {
 
-// Marks the (empty) file ready for the reader.
-bool mark_ready(std::FILE* file);
+// Appends the binding record of `token`, the file's first, which also makes it ready
+// for the reader.
+bool append_binding(std::FILE* file, const JobToken& token);
 // Appends one band. Null pixels are written as blank lines (white RGB, transparent
 // RGBA). False on a short write; the mode then stays SPOOL_MODE_WRITING.
 bool append_band(std::FILE* file, const SPOOL_BAND_HEADER& header, const std::uint8_t* pixels);

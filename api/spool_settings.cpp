@@ -1,5 +1,6 @@
 #include "api/spool_settings.h"
 
+#include "api/spool_token.h"
 #include "jobfile/options/option_keys.h"
 #include "jobfile/options/print_estimate.h"
 
@@ -44,10 +45,13 @@ std::string text_of(const options::OptionKey& key, const PYM6SP_OPTION& o, int s
 
 }  // namespace
 
-std::vector<Setting> print_settings(const PYM6SP_OPTION& o, int stamp) {
+std::vector<Setting> print_settings(const PYM6SP_OPTION& o, int stamp, std::string_view token) {
   std::vector<Setting> s;
-  for (const options::OptionKey& key : options::option_keys())
+  for (const options::OptionKey& key : options::option_keys()) {
     s.emplace_back(std::string(key.keyword), text_of(key, o, stamp));
+    // Beside the job id: the token that binds the temporary image file to this job.
+    if (key.kind == options::KeyKind::kJobId && !token.empty()) s.emplace_back(kJobTokenKey, std::string(token));
+  }
   return s;
 }
 

@@ -3,6 +3,7 @@
 // in the order they are set (that of the option key table), for the queue's raster
 // filter to rebuild the record from.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace pym::spool {
 using Setting = std::pair<std::string, std::string>;
 
 // The table for an option record that has been checked and normalised (indexes in range;
-// out-of-range indexes are held to the last name). `stamp` names the temporary file.
-std::vector<Setting> print_settings(const PYM6SP_OPTION& option, int stamp);
+// out-of-range indexes are held to the last name). `stamp` names the temporary file,
+// `token` (when not empty) binds it to the job.
+std::vector<Setting> print_settings(const PYM6SP_OPTION& option, int stamp, std::string_view token = {});
 
 }  // namespace pym::spool

@@ -14,6 +14,9 @@ struct SpoolJob {
   std::string printer;
   int stamp = 0;
   PYM6SP_OPTION option{};
+  // "VqJobToken" of the temporary image file; empty for a job submitted without one
+  // (PrintDummy), which the filter refuses.
+  std::string token;
 };
 
 using Submitter = std::function<void(const SpoolJob&)>;

@@ -106,10 +106,12 @@ ScopedSubmitter::~ScopedSubmitter() {
 
 }  // namespace pym::spool
 
+// Without a temporary image file of the handle these carry no token: the filter refuses
+// such a job rather than print whatever file bears its number.
 void PrintDummy(const char* printerName, int stamp, PYM6SP_OPTION option) {
-  pym::spool::queue_job({printerName ? printerName : "", stamp, option});
+  pym::spool::queue_job({printerName ? printerName : "", stamp, option, {}});
 }
 
 void PrintDummySub(const char* printerName, int stamp, PYM6SP_OPTION option) {
-  pym::spool::submit_now({printerName ? printerName : "", stamp, option});
+  pym::spool::submit_now({printerName ? printerName : "", stamp, option, {}});
 }

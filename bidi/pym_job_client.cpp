@@ -1,5 +1,6 @@
 #include "bidi/pym_job_client.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "bidi/communications/exchange_deadline.h"
@@ -21,12 +22,16 @@ void Send(Stream& stream, const Bytes& bytes) {
   stream.SetDeadline(communications::DeadlineFromNow());
 }
 
-// A log is long by nature: each of its pieces gets a deadline of its own.
+std::size_t BytesOf(const Command& command) { return command.payload.size(); }
+std::size_t BytesOf(std::uint32_t, const std::uint8_t*, std::size_t length) { return length; }
+
+// A log is long by nature and announces no size: its deadline grows with what arrived.
 template <typename Callback>
 Callback RearmingAfterEach(Stream& stream, const Callback& callback) {
-  return [&stream, &callback](const auto&... piece) {
+  auto deadline = std::make_shared<communications::LogDeadline>();
+  return [&stream, &callback, deadline](const auto&... piece) {
     callback(piece...);
-    stream.SetDeadline(communications::DeadlineFromNow());
+    stream.SetDeadline(deadline->Received(BytesOf(piece...)));
   };
 }
 

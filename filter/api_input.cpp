@@ -12,6 +12,7 @@
 #include "api/cache_folder.h"
 #include "filter/cancel_job.h"
 #include "filter/file_descriptor.h"
+#include "filter/job_binding.h"
 #include "filter/filter_status.h"
 #include "filter/page_input.h"
 #include "jobfile/options/print_info.h"
@@ -77,8 +78,9 @@ int process_record(PRINTER_PARAM* handle, const SPOOL_BAND_HEADER& header,
 }  // namespace
 
 int ReadTemporaryRecords(int fd, const ApiSource& source, bool appeared, const RecordWait& wait,
-                         const RecordSink& sink) {
-  long long consumed = 0;
+                         const RecordSink& sink, long long consumed) {
+  if (::lseek(fd, consumed, SEEK_SET) != consumed)
+    return failed("The temporary image file cannot be read", source);
   int result = FILTER_PAGE_EMPTY;
   std::vector<unsigned char> pixels;
   for (;;) {
@@ -127,6 +129,7 @@ bool ApiSourceOfJob(const char* user, int jobId, int pageSize, ApiSource& source
   source.owner = account->pw_uid;
   source.platenWidth = platen.width;
   source.platenHeight = platen.height;
+  source.token = JobTokenOfOptions();
   return true;
 }
 
@@ -138,12 +141,15 @@ int ProcessApi(PRINTER_PARAM* handle, const ApiSource& source) {
                  source.path.c_str());
     return FILTER_TEMP_FILE_FAILED;
   }
+  const RecordWait wait = [&](long long size) { return WaitFileSize(source.path.c_str(), size) >= 0; };
+  // Another job's file (renamed into this job's name) is neither read nor removed.
+  if (const int bound = CheckJobBinding(file.get(), source, appeared, wait); bound != 0) return bound;
   const int result = ReadTemporaryRecords(
-      file.get(), source, appeared,
-      [&](long long size) { return WaitFileSize(source.path.c_str(), size) >= 0; },
+      file.get(), source, appeared, wait,
       [handle](const SPOOL_BAND_HEADER& header, std::vector<unsigned char>& pixels) {
         return process_record(handle, header, pixels);
-      });
+      },
+      static_cast<long long>(pym::spool::kBindingRecordSize));
   // Read through or given up on, the file has served its one job.
   const bool readThrough = result == FILTER_PAGE_DONE || result == FILTER_PAGE_EMPTY ||
                            result == FILTER_INPUT_FAILED;

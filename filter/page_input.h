@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "api/print_handle.h"
+#include "api/spool_token.h"
 
 // The job's raster (argv[6], else standard input), open beyond its first page so that
 // the later pages can be counted once the job file is complete.
@@ -41,14 +43,17 @@ struct ApiSource {
   uid_t owner;        // the job's user: only their file is read
   int platenWidth;    // records wider or longer than the platen are refused
   int platenHeight;
+  std::optional<pym::spool::JobToken> token = {};  // the job's own "VqJobToken"
 };
 
-// The job's ApiSource: cache folder, "VqJobID", the user of argv[2] and the page size.
+// The job's ApiSource: cache folder, "VqJobID", the user of argv[2], the page size and
+// the job's own token.
 // False (with an "ERROR: " line) when the user is unknown.
 bool ApiSourceOfJob(const char* user, int jobId, int pageSize, ApiSource& source);
 
 // FILTER_PAGE_DONE after one record or more, FILTER_PAGE_EMPTY for none,
-// FILTER_TEMP_FILE_FAILED when the file cannot be opened or is not the user's own,
+// FILTER_TEMP_FILE_FAILED when the file cannot be opened, is not the user's own or is
+// not bound to this job (CheckJobBinding),
 // FILTER_INPUT_FAILED for a cut or malformed file, FILTER_PAGE_CANCELLED, or a handle code.
 int ProcessApi(PRINTER_PARAM* handle, const ApiSource& source);
 
@@ -58,10 +63,11 @@ using RecordWait = std::function<bool(long long size)>;
 // One record whose header fits the platen, with its pixels: 0, or a negative code that
 // ends the input.
 using RecordSink = std::function<int(const SPOOL_BAND_HEADER& header, std::vector<unsigned char>& pixels)>;
-// The record loop of ProcessApi on an open file; `appeared` tells whether the first
-// wait for the file did not give up. Results as ProcessApi's.
+// The record loop of ProcessApi on an open file, from `consumed` bytes in (after the
+// binding record); `appeared` tells whether the first wait for the file did not give up.
+// Results as ProcessApi's.
 int ReadTemporaryRecords(int fd, const ApiSource& source, bool appeared, const RecordWait& wait,
-                         const RecordSink& sink);
+                         const RecordSink& sink, long long consumed = 0);
 
 // Waits up to 50 x 100 ms for the file to have the ready mode and be larger than `size`;
 // the size, or -1 when it gave up.

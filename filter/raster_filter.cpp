@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 
+#include "api/cache_folder.h"
 #include "api/error_texts.h"
 #include "api/print_handle.h"
+#include "api/send_data.h"
 #include "filter/cancel_job.h"
 #include "filter/filter_status.h"
 #include "filter/job_options.h"
@@ -17,6 +20,7 @@
 #include "filter/page_input.h"
 #include "filter/raster_page.h"
 #include "imaging/colour_file_reader.h"
+#include "platform/old_files.h"
 
 // libcups keeps its PPD functions, deprecated, and this filter needs them.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -60,6 +64,13 @@ int feed_page(PRINTER_PARAM* handle, RasterStream* raster, char** argv,
   if (!ApiSourceOfJob(argv[2], IntegerOption(pym::options::kJobIdKey.data()), option.pageSize, source))
     return FILTER_TEMP_FILE_FAILED;
   return ProcessApi(handle, source);
+}
+
+// A filter killed while it wrote a file-output job left the job file unfinished; only
+// its own user (the print system's) may remove it, so this filter does, once it is old.
+void remove_old_unfinished_jobs() {
+  const long limit = static_cast<long>(std::time(nullptr)) - pym::kOldFileAge;
+  pym::api::delete_old_unfinished_jobs(pym::cache_folder("pym6sp").c_str(), limit);
 }
 
 // Steps 2 and 3: the arguments, the PPD and the job's options; 0 or the exit status.
@@ -120,6 +131,7 @@ int run(int argc, char** argv) {
   PYM6SP_OPTION option;
   std::memset(&option, 0, sizeof option);
   std::setvbuf(stderr, nullptr, _IONBF, 0);
+  remove_old_unfinished_jobs();
   Ppd ppd;
   if (const int status = read_job(argc, argv, ppd)) return status;
   InstallCancelJob();

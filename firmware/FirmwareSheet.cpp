@@ -26,11 +26,12 @@ FirmState& state() {
 void FirmwareSheet::setFirmFile(const std::string& path) { state().path = path; }
 std::string FirmwareSheet::getFirmFile() { return state().path; }
 
-bool FirmwareSheet::checkFile() {
-  std::vector<std::uint8_t> contents;
-  const bool ok = check_file(state().path, contents);
+int FirmwareSheet::checkFile(const std::string& path, std::vector<std::uint8_t>& contents) {
+  return check_file(path, contents) ? 0 : kNotFirmwareFile;
+}
+
+void FirmwareSheet::setContents(std::vector<std::uint8_t> contents) {
   state().contents = std::make_shared<const std::vector<std::uint8_t>>(std::move(contents));
-  return ok;
 }
 
 std::uint32_t FirmwareSheet::getFileVersion() {

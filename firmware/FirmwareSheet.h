@@ -25,7 +25,10 @@ class FirmwareSheet : public wizard::NSWizardSheet {
   // Main thread: the process-wide state.
   static void setFirmFile(const std::string& path);
   static std::string getFirmFile();
-  static bool checkFile();             // loads the contents on the way
+  // Worker: reads and checks the file; 0 or kNotFirmwareFile.
+  static int checkFile(const std::string& path, std::vector<std::uint8_t>& contents);
+  // Main thread: the contents checkFile read (empty for a refused file).
+  static void setContents(std::vector<std::uint8_t> contents);
   static std::uint32_t getFileVersion();  // reads the six file versions; the main one
   static bool checkFirmVersion();      // any file version above the printer's
   static std::vector<ListEntry> getUpdateFirm();

@@ -148,10 +148,17 @@ void MainPages::push1Browse() {
 }
 
 Stop MainPages::stopPage1() {
-  FirmwareSheet::setFirmFile(text1File_->text().toStdString());
-  if (FirmwareSheet::checkFile()) return Stop::Yes;
-  sheet()->showAlert(kNotFirmwareFile);
-  return Stop::No;
+  const std::string path = text1File_->text().toStdString();
+  FirmwareSheet::setFirmFile(path);
+  // A large file takes a while to read and check: never on the window's thread.
+  auto contents = std::make_shared<std::vector<std::uint8_t>>();
+  return later([path, contents](const SheetOperations&) { return FirmwareSheet::checkFile(path, *contents); },
+               [this, contents](int code) {
+                 FirmwareSheet::setContents(std::move(*contents));
+                 if (code == 0) return true;
+                 sheet()->showAlert(kNotFirmwareFile);
+                 return false;
+               });
 }
 
 void MainPages::startPage2() {

@@ -1,10 +1,12 @@
 #include "firmware/firm_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <new>
 
 #include "platform/byte_order.h"
 
@@ -40,24 +42,64 @@ std::string version_text(std::uint32_t version) {
   return text;
 }
 
-static bool read_whole(const std::string& path, std::vector<std::uint8_t>& contents) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 // Offsets and sizes are 32-bit words from the file: add them in 64 bits so none wraps.
 static bool inside(std::uint64_t offset, std::uint64_t length, std::size_t size) {
   return offset + length <= size;
 }
 
-bool check_file(const std::string& path, std::vector<std::uint8_t>& contents) {
-  if (path.empty()) return false;
+std::uint64_t described_size(std::span<const std::uint8_t> header) {
+  std::uint64_t end = kMinimumSize;
+  for (const Slot& slot : kSlots) {
+    const std::uint64_t size = word_at(header, slot.sizeOffset);
+    if (size != 0) end = std::max<std::uint64_t>(end, word_at(header, slot.dataOffset) + size);
+  }
+  return std::max<std::uint64_t>(
+      end, std::uint64_t{word_at(header, kCrcStartOffset)} + word_at(header, kCrcLengthOffset));
+}
+
+namespace {
+
+bool read_at(int fd, std::uint8_t* data, std::size_t size, off_t offset) {
+  while (size > 0) {
+    const ssize_t n = ::pread(fd, data, size, offset);
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
+// The whole file, once its size is known to be one a firmware file can have.
+bool read_bounded(const std::string& path, std::vector<std::uint8_t>& contents) {
+  // Non-blocking: a FIFO must not hold the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
   struct stat info {};
-  // Only a regular file: a FIFO or a device would be read for ever on the window's thread.
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  if (!read_whole(path, contents) || contents.size() < kMinimumSize) return false;
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= off_t(kMinimumSize) &&
+            static_cast<std::uint64_t>(info.st_size) <= kLargestFile;
+  if (ok) {
+    std::array<std::uint8_t, kMinimumSize> header{};
+    ok = read_at(fd, header.data(), header.size(), 0) &&
+         static_cast<std::uint64_t>(info.st_size) <= described_size(header);
+  }
+  if (ok) {
+    try {
+      contents.resize(static_cast<std::size_t>(info.st_size));
+      ok = read_at(fd, contents.data(), contents.size(), 0);
+    } catch (const std::bad_alloc&) {
+      ok = false;
+    }
+  }
+  ::close(fd);
+  if (!ok) contents = {};
+  return ok;
+}
+
+}  // namespace
+
+bool check_file(const std::string& path, std::vector<std::uint8_t>& contents) {
+  if (path.empty() || !read_bounded(path, contents)) return false;
   const std::span<const std::uint8_t> data(contents);
 
   bool model = false;

@@ -47,8 +47,18 @@ std::uint32_t get_uint32(std::span<const std::uint8_t> data, std::size_t index);
 // "%01X.%02X.%04X" of a version word: major (bits 24-27), minor (16-23), build (0-15).
 std::string version_text(std::uint32_t version);
 
+// The longest firmware file read at all: far above any real one (a few MiB).
+inline constexpr std::uint64_t kLargestFile = 256ull << 20;
+
+// The bytes the first kMinimumSize bytes describe: the end of the furthest component or
+// of the checksum range, at least kMinimumSize.
+std::uint64_t described_size(std::span<const std::uint8_t> header);
+
 // Reads the file at `path` into `contents` and checks model, format, checksum range and
-// checksum, and that every component the update could send lies inside the file.
+// checksum, and that every component the update could send lies inside the file. Before
+// anything is read whole, a file that is not regular, longer than kLargestFile or than
+// its header describes is refused, and so is one the memory cannot hold. It may take a
+// while: callers with a window run it on a worker.
 bool check_file(const std::string& path, std::vector<std::uint8_t>& contents);
 
 // The version of each slot; 0 for a component of size 0, which the file does not hold.

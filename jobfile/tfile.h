@@ -25,6 +25,9 @@ class TFile {
   // The next Close removes the new file instead of putting it in place.
   void Discard() { discard_ = true; }
   bool IsOpen() const { return file_ != nullptr; }
+  // True when the file opened for reading is a regular file; a pipe or device could
+  // block or never end, so readers refuse anything else.
+  bool IsRegular() const { return regular_; }
   // True when Close puts a new file in place (false for a device or pipe written directly).
   bool ReplacesTarget() const { return written_.replacesTarget(); }
   // True once a write of this file came short.
@@ -44,4 +47,5 @@ class TFile {
   pym::platform::BesideFile written_;
   bool failed_ = false;
   bool discard_ = false;
+  bool regular_ = false;
 };

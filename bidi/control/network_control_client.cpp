@@ -29,10 +29,12 @@ control::Response NetworkControlClient::Request(const control::Request& request)
 void NetworkControlClient::Request(const control::Request& request, const control::ResponsePieceCallback& onPiece) {
   const auto stream = Open(request);
   communications::BasicInputStream<char> in(stream.get(), communications::kNetworkReceiveBuffer);
-  // The parts log is long by nature: each piece gets a deadline of its own.
+  // The parts log is long by nature and announces no size: its deadline grows with what
+  // arrived.
+  communications::LogDeadline deadline;
   control::Response::Parse(in, [&](std::uint32_t id, const std::uint8_t* data, std::size_t length) {
     onPiece(id, data, length);
-    stream->SetDeadline(communications::DeadlineFromNow());
+    stream->SetDeadline(deadline.Received(length));
   });
 }
 

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/read_file.h"
+
 namespace pym {
 
 bool VqpInput::open(const char* path) {
   close();
   buff_max_ = buff_cnt_ = kBufferSize;  // the first read fills the buffer
-  file_ = std::fopen(path, "rb");
+  bool regular = false;
+  file_ = pym::open_for_reading(path, regular);
+  // A pipe or device could block the reader or never end.
+  if (file_ && !regular) close();
   return file_ != nullptr;
 }
 

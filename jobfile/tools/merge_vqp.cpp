@@ -21,6 +21,8 @@ int MergeTool::Open(const char* baseJob, const char* colorJob, const char* outpu
   if (base_.Open(baseJob, 0)) return tool_code::kOpenFirst;
   if (colour_.Open(colorJob, 0)) return tool_code::kOpenSecond;
   if (base_.IsSameFile(output) || colour_.IsSameFile(output)) return tool_code::kOpenThird;
+  if (int r = base_.CheckWholeJob(); r < 0) return r;
+  if (int r = colour_.CheckWholeJob(); r < 0) return second_input_code(r);
   if (out_.Open(output, 1)) return tool_code::kOpenThird;
   return 0;
 }

@@ -19,7 +19,7 @@ constexpr std::size_t kStartLayerCount = vq::job_start::kLayerCount - vq::job_st
 
 int CPrintTime::Open(const char* path) {
   if (int r = job_.Open(path, 0); r < 0) return r;
-  return job_.CheckJobStart();
+  return job_.CheckWholeJob();
 }
 
 int CPrintTime::Close() { return job_.Close(); }

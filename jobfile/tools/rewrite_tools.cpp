@@ -63,7 +63,7 @@ namespace pym::tool {
 
 int RewriteTool::Open(const char* input, const char* output) {
   if (in_.Open(input, 0)) return tool_code::kOpenFirst;
-  if (int r = in_.CheckJobStart(); r < 0) return r;
+  if (int r = in_.CheckWholeJob(); r < 0) return r;
   if (in_.IsSameFile(output)) return tool_code::kOpenSecond;
   if (out_.Open(output, 1)) return tool_code::kOpenSecond;
   return 0;

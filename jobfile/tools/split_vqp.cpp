@@ -45,6 +45,7 @@ int CSplitVqp::Open(const char* input, const char* whiteOutput, const char* colo
   if (input_.Open(input, 0)) return tool_code::kOpenFirst;
   if (input_.IsSameFile(whiteOutput)) return tool_code::kOpenSecond;
   if (input_.IsSameFile(colorOutput)) return tool_code::kOpenThird;
+  if (int r = input_.CheckWholeJob(); r < 0) return r;
   if (white_.cmd.Open(whiteOutput, 1)) return tool_code::kOpenSecond;
   // Both outputs at one file name would leave only one of them.
   const bool oneName = colorOutput && std::strcmp(whiteOutput, colorOutput) == 0 &&

@@ -22,6 +22,8 @@ int StackTool::Open(const char* firstJob, const char* secondJob, const char* out
   if (first_.Open(firstJob, 0)) return tool_code::kOpenFirst;
   if (second_.Open(secondJob, 0)) return tool_code::kOpenSecond;
   if (first_.IsSameFile(output) || second_.IsSameFile(output)) return tool_code::kOpenThird;
+  if (int r = first_.CheckWholeJob(); r < 0) return r;
+  if (int r = second_.CheckWholeJob(); r < 0) return second_input_code(r);
   if (out_.Open(output, 1)) return tool_code::kOpenThird;
   return 0;
 }

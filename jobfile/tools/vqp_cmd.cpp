@@ -33,6 +33,7 @@ int CVqpCmd::Close() {
 }
 
 int CVqpCmd::CheckJobStart() {
+  if (!file_.IsRegular()) return kNotJob;
   std::int64_t r;
   do r = ReadCommand();
   while (r > 0 && IsPadding());
@@ -40,6 +41,17 @@ int CVqpCmd::CheckJobStart() {
   if (!SeekTo(0)) return kNotJob;
   if (r < 0) return static_cast<int>(r);
   return start ? 0 : kNotJob;
+}
+
+int CVqpCmd::CheckWholeJob() {
+  if (int r = CheckJobStart(); r < 0) return r;
+  std::int64_t r;
+  do r = ReadCommand();
+  while (r > 0 && !IsJobEnd());
+  const bool end = r > 0;
+  if (!SeekTo(0)) return kNotJob;
+  if (r < 0) return static_cast<int>(r);
+  return end ? 0 : kNotJob;
 }
 
 bool CVqpCmd::SkipPending() {

@@ -39,7 +39,11 @@ class CVqpCmd {
   bool IsSameFile(const char* path) const { return file_.IsSameFile(path); }
   // 0 when the file begins as a job file (zero padding, then the job start), the read
   // position back at its start; else a read code or kNotJob.
+  // Only a regular file is read at all (a pipe or device may block or never end).
   int CheckJobStart();
+  // 0 when the file is a whole job: CheckJobStart's, then a job end before the file
+  // ends; the read position back at its start. Else a read code or kNotJob.
+  int CheckWholeJob();
 
   // The record's length in the file, 0 at the end of the file, or a negative code.
   std::int64_t Read() { return ReadCommand(); }

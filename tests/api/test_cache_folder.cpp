@@ -127,6 +127,20 @@ TEST_F(CacheFolder, ATakenJobIdGetsASuffixAndKeepsTheId) {
   EXPECT_EQ(pymtest::read_file(folder() + "42.ovk6"), "planted");
 }
 
+// Job ids come in order, so the next ones and all their suffixes can be planted ahead.
+TEST_F(CacheFolder, AJobIdWithEverySuffixTakenGetsARandomName) {
+  fs::create_directories(folder());
+  std::ofstream(folder() + "32.ovk6") << "planted";
+  for (int i = 1; i < 1000; ++i) std::ofstream(folder() + "32-" + std::to_string(i) + ".ovk6") << "planted";
+  auto file = pym::CacheFile::create(folder(), 32, "ovk6", pym::TakenName::Suffix);
+  ASSERT_NE(file, nullptr);
+  const std::string name = fs::path(file->path()).filename().string();
+  EXPECT_EQ(name, std::to_string(file->stamp()) + ".ovk6");
+  EXPECT_NE(file->stamp(), 32);
+  EXPECT_TRUE(file->finish());
+  EXPECT_EQ(pymtest::read_file(folder() + "32-999.ovk6"), "planted");
+}
+
 class OldFiles : public CacheFolder {
  protected:
   static constexpr long kLimit = 1'000'000'000;

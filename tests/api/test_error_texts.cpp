@@ -22,7 +22,9 @@ TEST(ErrorTexts, EveryCodeOfTheOptionCheckAndThePrintHandleHasItsOwnText) {
                          -1109, -1135, -1137, -1116, -1117, -1118, -1120, -1121, -1122, -1123, -1124,
                          -1125, -1133, -1142, -1143, -1127, -1128, -1129, -1130, -1131, -1132})
     EXPECT_NE(pym::error_text(code), general) << code;
-  for (const int code : {PRINT_OPEN_FAILED, PRINT_NO_SINK, PRINT_BAND_BAD_SIZE, PRINT_BAND_WRITE_FAILED})
+  // A full disk while the layers are appended to the job file ends with the sink's code.
+  for (const int code : std::initializer_list<int>{PRINT_OPEN_FAILED, PRINT_NO_SINK, PRINT_BAND_BAD_SIZE, PRINT_BAND_WRITE_FAILED,
+                         SENDDATA_APPEND_FAILED})
     EXPECT_NE(pym::error_text(code), general) << code;
 }
 

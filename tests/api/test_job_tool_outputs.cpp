@@ -1,9 +1,10 @@
 // Job-tool outputs: an output that is an input, a failed or cut-short run, a full device
 // and inputs that are no job leave every file as it was and report the right step.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -246,6 +247,83 @@ TEST_F(ToolOutputs, InputsThatAreNoJobGiveTheReadCode) {
     EXPECT_LE(ZRPrintTime(input.c_str(), text_out.c_str()), -201);
     EXPECT_FALSE(fs::exists(text_out));
   }
+}
+
+// Every input is read through to its job end before the output is opened: a job with no
+// end, a pipe or a device never becomes a job that every reader refuses, nor holds the
+// tool for ever.
+TEST_F(ToolOutputs, AnInputThatIsNoWholeJobGivesThatInputsReadCodeAndLeavesTheOutput) {
+  const std::string job = pymtest::read_file(colour);
+  ASSERT_GT(job.size(), 1000u);
+  const std::string cut = dir.write("cut.ovk6", job.substr(0, 1000)).string();
+  // Everything up to its job end, the last escape record.
+  const std::string noEnd = dir.write("no-end.ovk6", job.substr(0, job.rfind('\x1B'))).string();
+  const std::string empty = dir.write("empty.ovk6", "").string();
+  const std::string folder = path("a-folder");
+  fs::create_directory(folder);
+  const std::string fifo = path("a-fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<std::string> inputs = {cut, noEnd, empty, folder, fifo};
+  for (const char* device : {"/dev/zero", "/dev/null"})
+    if (access(device, R_OK) == 0) inputs.push_back(device);
+
+  const struct {
+    const char* name;
+    std::function<int(const std::string& bad, const std::string& out)> run;
+    int code;
+  } cases[] = {
+      {"stack first", [&](auto& b, auto& o) { return ZRStackData(b.c_str(), white.c_str(), 3, o.c_str()); }, -2804},
+      {"stack second", [&](auto& b, auto& o) { return ZRStackData(colour.c_str(), b.c_str(), 3, o.c_str()); }, -2805},
+      {"stack weighted first",
+       [&](auto& b, auto& o) { return ZRStackData_MMB(b.c_str(), oneLayer.c_str(), 3, 5, o.c_str()); }, -2804},
+      {"stack weighted second",
+       [&](auto& b, auto& o) { return ZRStackData_MMB(colour.c_str(), b.c_str(), 3, 5, o.c_str()); }, -2805},
+      {"merge first", [&](auto& b, auto& o) { return ZRMergeData(b.c_str(), colour.c_str(), o.c_str()); }, -2804},
+      {"merge second", [&](auto& b, auto& o) { return ZRMergeData(white.c_str(), b.c_str(), o.c_str()); }, -2805},
+      {"split", [&](auto& b, auto& o) { return ZRSplitData(b.c_str(), path("split-white").c_str(), o.c_str()); },
+       -2904},
+      {"divide", [&](auto& b, auto& o) { return ZRModifyDivide2(b.c_str(), o.c_str(), 2, 4); }, -3004},
+      {"polyester", [&](auto& b, auto& o) { return ZRPolyEData(b.c_str(), o.c_str(), 2); }, -3104},
+      {"reversal", [&](auto& b, auto& o) { return ZRReversalData(b.c_str(), o.c_str(), 1); }, -3404},
+  };
+  const std::string kept = dir.write("kept.ovk6", "an earlier job").string();
+  for (const auto& c : cases) {
+    for (const std::string& input : inputs) {
+      SCOPED_TRACE(std::string(c.name) + " " + input);
+      EXPECT_EQ(c.run(input, kept), c.code);
+      EXPECT_TRUE(pymtest::read_file(kept) == "an earlier job");
+    }
+  }
+  for (const std::string& input : inputs) {
+    SCOPED_TRACE("print time " + input);
+    const std::string text = path("time.txt");
+    EXPECT_LE(ZRPrintTime(input.c_str(), text.c_str()), -201);
+    EXPECT_FALSE(fs::exists(text));
+  }
+  EXPECT_FALSE(fs::exists(path("split-white")));
+  EXPECT_TRUE(leftovers().empty());
+}
+
+// A killed run never puts its new file in place; the next run in the folder removes the
+// user's own day-old ones and nothing else.
+TEST_F(ToolOutputs, ANewFileLeftByAKilledRunGoesOnceItIsADayOld) {
+  const auto twoDaysAgo = fs::file_time_type::clock::now() - std::chrono::hours(48);
+  const struct {
+    const char* name;
+    bool old;
+    bool kept;
+  } files[] = {
+      {".out.ovk6.4242-7.part", true, false},
+      {".out.ovk6.4242-8.part", false, true},  // a run that may still be writing
+      {".notes.part", true, true},             // not a name the tools make
+      {"out.ovk6.4242-9.part", true, true},
+  };
+  for (const auto& f : files) {
+    const fs::path p = dir.write(f.name, "cut");
+    if (f.old) fs::last_write_time(p, twoDaysAgo);
+  }
+  ASSERT_EQ(ZRPolyEData(white.c_str(), path("poly.ovk6").c_str(), 2), 0);
+  for (const auto& f : files) EXPECT_EQ(fs::exists(path(f.name)), f.kept) << f.name;
 }
 
 TEST_F(ToolOutputs, PrintTimeNeverWritesIntoItsJob) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,11 +15,13 @@
 #include "api/print_handle.h"
 #include "api/send_data.h"
 #include "api/spool_submission.h"
+#include "api/spool_token.h"
 #include "jobfile/options/custom_mode.h"
 #include "jobfile/options/print_estimate.h"
 #include "jobfile/reader/vqp_file.h"
 #include "platform/print_queues.h"
 #include "support/colour_fixtures.h"
+#include "support/file_size_limit.h"
 #include "support/named_process.h"
 #include "support/option_builder.h"
 #include "support/temp_dir.h"
@@ -100,7 +104,8 @@ TEST_F(PrintFile, SemiTransparentPixelsAreLaidOverWhiteAsStraightAlpha) {
   ASSERT_EQ(result, 0);
   const std::string spool =
       pymtest::read_file(dir / "com.tessary.pym6sp" / (std::to_string(stamp) + ".tmp"));
-  constexpr std::size_t kHeader = sizeof(SPOOL_BAND_HEADER);
+  // The pixels follow the binding record and their record's header.
+  constexpr std::size_t kHeader = pym::spool::kBindingRecordSize + sizeof(SPOOL_BAND_HEADER);
   ASSERT_EQ(spool.size(), kHeader + 4200u * 600 * 4 + SPOOL_END_RECORD_SIZE);
   auto pixel = [&](int x) {
     const auto at = kHeader + static_cast<std::size_t>(x) * 4;
@@ -130,6 +135,25 @@ TEST_F(PrintFile, FailuresOfImageAndOption) {
   ASSERT_LT(check, 0);
   EXPECT_EQ(ZRPrintFile("Office", {0, 0}, {4, 4}, png.c_str(), false, bad), check);
   EXPECT_FALSE(fs::exists(dir / "y.ovk6"));
+}
+
+// A job that fails once its file is open (a driver folder without its tables, a full
+// disk) leaves nothing at the output path.
+TEST_F(PrintFile, AFailedJobLeavesNoFile) {
+  const fs::path png = write_png(dir, "a.png", 200, 200);
+  const std::string driver = std::getenv("PYM6SP_DRIVER_DIR");
+  const fs::path emptyDriver = dir / "no-tables";
+  fs::create_directory(emptyDriver);
+  setenv("PYM6SP_DRIVER_DIR", (emptyDriver.string() + "/").c_str(), 1);
+  EXPECT_LT(ZRPrintFile("Office", {0, 0}, {200, 200}, png.c_str(), false, option_to("tables.ovk6")), 0);
+  setenv("PYM6SP_DRIVER_DIR", driver.c_str(), 1);
+  EXPECT_FALSE(fs::exists(dir / "tables.ovk6"));
+
+  EXPECT_TRUE(pymtest::passes_with_file_size_limit(3000, [&] {
+    setenv("PYM6SP_WORKERS", "1", 1);  // the forked child images on its one thread
+    return ZRPrintFile("Office", {0, 0}, {200, 200}, png.c_str(), false, option_to("full.ovk6")) < 0;
+  }));
+  EXPECT_FALSE(fs::exists(dir / "full.ovk6"));
 }
 
 TEST(PrintData, SendingFailuresAreMovedIntoTheirBlock) {

@@ -235,8 +235,8 @@ TEST_F(DirectMode, UnwritableOutputPathIsRefused) {
   EXPECT_EQ(h, nullptr);
 }
 
-// A job whose imaging cannot start is never marked complete.
-TEST_F(DirectMode, FailedJobIsNeverMarkedComplete) {
+// A job whose imaging cannot start leaves no job file, complete or not.
+TEST_F(DirectMode, FailedJobLeavesNoJobFile) {
   pymtest::TempDir emptyDriver;
   const std::string previous = std::getenv("PYM6SP_DRIVER_DIR");
   setenv("PYM6SP_DRIVER_DIR", (emptyDriver.path().string() + "/").c_str(), 1);
@@ -245,9 +245,7 @@ TEST_F(DirectMode, FailedJobIsNeverMarkedComplete) {
   setenv("PYM6SP_DRIVER_DIR", previous.c_str(), 1);
   EXPECT_LT(r, 0);
   EXPECT_EQ(h, nullptr);
-  const fs::path job = dir.path() / "failed.ovk6";
-  EXPECT_TRUE(fs::exists(job));
-  EXPECT_NE(mode_of(job), 0777u);
+  EXPECT_FALSE(fs::exists(dir.path() / "failed.ovk6"));
 }
 
 TEST_F(DirectMode, BothNamesWriteTheSameRasterLines) {
@@ -345,11 +343,16 @@ bool fails_from_the_first_lost_band(const std::string& output) {
 TEST_F(DirectMode, AFailedWriteFailsEveryLaterCallAndTheClose) {
   if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full on this machine";
   EXPECT_TRUE(fails_from_the_first_lost_band("/dev/full"));
+  // What the job failed to write at is a device: it stays where it is.
+  struct stat device {};
+  EXPECT_EQ(::stat("/dev/full", &device), 0);
+  EXPECT_TRUE(S_ISCHR(device.st_mode));
 }
 
 TEST_F(DirectMode, AFullFileSystemFailsEveryLaterCallAndTheClose) {
   const std::string job = (dir.path() / "full.ovk6").string();
   EXPECT_TRUE(pymtest::passes_with_file_size_limit(64 * 1024, [&] { return fails_from_the_first_lost_band(job); }));
+  EXPECT_FALSE(fs::exists(job));
   EXPECT_NE(mode_of(job), 0777u);
 }
 

@@ -2,13 +2,16 @@
 // file's records and modes, band clipping and checks, the end record, the stamp that
 // names the file and travels as the job id, and the serial submissions.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "api/print_handle.h"
 #include "api/spool_settings.h"
 #include "api/spool_submission.h"
+#include "api/spool_token.h"
 #include "support/option_builder.h"
 #include "support/temp_dir.h"
 
@@ -27,6 +31,8 @@ using pym::spool::SpoolJob;
 
 // "14x16" of the default option.
 constexpr int kWidth = 8400;
+// The record that binds the file to its job comes first.
+constexpr std::size_t kBound = pym::spool::kBindingRecordSize;
 constexpr int kHeight = 9600;
 
 struct Submissions {
@@ -102,23 +108,23 @@ TEST_F(SpoolMode, RgbBandRecordThenEndRecord) {
   ASSERT_NE(h, nullptr);
   const fs::path tmp = only_temporary_file();
   EXPECT_EQ(tmp.extension(), ".tmp");
-  EXPECT_EQ(fs::file_size(tmp), 0u);
+  EXPECT_EQ(fs::file_size(tmp), kBound);
   EXPECT_EQ(mode_of(tmp), 0444u);
 
   const Bytes rgb = band(600, 3);
   ASSERT_EQ(ZRProcessImage(h, {kWidth, 600}, rgb.data(), 1200), 0);
-  EXPECT_EQ(fs::file_size(tmp), 16u + 15'120'000u);
+  EXPECT_EQ(fs::file_size(tmp), kBound + 16u + 15'120'000u);
   EXPECT_EQ(mode_of(tmp), 0444u);
   ASSERT_EQ(ZRClosePrinter(h), 0);
 
   const Bytes b = read(tmp);
-  ASSERT_EQ(b.size(), 16u + rgb.size() + 32u);
-  const SPOOL_BAND_HEADER first = header_at(b, 0);
+  ASSERT_EQ(b.size(), kBound + 16u + rgb.size() + 32u);
+  const SPOOL_BAND_HEADER first = header_at(b, kBound);
   EXPECT_EQ(first.width, kWidth);
   EXPECT_EQ(first.lines, 600);
   EXPECT_EQ(first.bytesPerPixel, 3);
   EXPECT_EQ(first.y, 1200);
-  EXPECT_TRUE(std::equal(rgb.begin(), rgb.end(), b.begin() + 16));
+  EXPECT_TRUE(std::equal(rgb.begin(), rgb.end(), b.begin() + kBound + 16));
   EXPECT_TRUE(std::all_of(b.end() - 32, b.end(), [](std::uint8_t v) { return v == 0; }));
   EXPECT_EQ(mode_of(tmp), 0444u);
 }
@@ -144,15 +150,15 @@ TEST_F(SpoolMode, ClippingAtThePlatenEdges) {
     const auto size = fs::file_size(tmp);
     ASSERT_EQ(ZRClosePrinter(h), 0);
     if (!c.written) {
-      EXPECT_EQ(size, 0u) << c.what;
+      EXPECT_EQ(size, kBound) << c.what;
     } else {
       const Bytes b = read(tmp);
-      const SPOOL_BAND_HEADER r = header_at(b, 0);
+      const SPOOL_BAND_HEADER r = header_at(b, kBound);
       EXPECT_EQ(r.y, c.outY) << c.what;
       EXPECT_EQ(r.lines, c.outLines) << c.what;
       EXPECT_EQ(r.bytesPerPixel, 4) << c.what;
-      EXPECT_EQ(b.size(), 16u + 4u * kWidth * c.outLines + 32u) << c.what;
-      EXPECT_EQ(b[16], c.firstLineValue) << c.what;
+      EXPECT_EQ(b.size(), kBound + 16u + 4u * kWidth * c.outLines + 32u) << c.what;
+      EXPECT_EQ(b[kBound + 16], c.firstLineValue) << c.what;
     }
     fs::remove(tmp);
   }
@@ -167,11 +173,11 @@ TEST_F(SpoolMode, RefusedBandsWriteNothing) {
   EXPECT_EQ(ZRProcessImage(h, {kWidth, 0}, rgb.data(), 0), PRINT_BAND_BAD_SIZE);
   EXPECT_EQ(ZRProcessImage(h, {kWidth, -1}, rgb.data(), 0), PRINT_BAND_BAD_SIZE);
   EXPECT_EQ(ZRProcessImage(h, {kWidth, kHeight + 1}, rgb.data(), 0), PRINT_BAND_BAD_SIZE);
-  EXPECT_EQ(fs::file_size(tmp), 0u);
+  EXPECT_EQ(fs::file_size(tmp), kBound);
   // The handle stays usable.
   EXPECT_EQ(ZRProcessImage(h, {kWidth, 1}, rgb.data(), 0), 0);
   EXPECT_EQ(ZRClosePrinter(h), 0);
-  EXPECT_EQ(fs::file_size(tmp), 16u + 3u * kWidth + 32u);
+  EXPECT_EQ(fs::file_size(tmp), kBound + 16u + 3u * kWidth + 32u);
 }
 
 TEST_F(SpoolMode, InvalidHandles) {
@@ -195,10 +201,10 @@ TEST_F(SpoolMode, SpecialInkBandTravelsAsColourOnly) {
   ASSERT_EQ(ZRProcessImage_RGBA_SP(h, {kWidth, 1}, rgba.data(), special.data(), 5, false), 0);
   ASSERT_EQ(ZRClosePrinter(h), 0);
   const Bytes b = read(tmp);
-  ASSERT_EQ(b.size(), 16u + rgba.size() + 32u);
-  EXPECT_EQ(header_at(b, 0).bytesPerPixel, 4);
+  ASSERT_EQ(b.size(), kBound + 16u + rgba.size() + 32u);
+  EXPECT_EQ(header_at(b, kBound).bytesPerPixel, 4);
   // Colour only: the marked pixel is cleared to opaque white, the rest laid over white.
-  EXPECT_TRUE(std::all_of(b.begin() + 16, b.end() - 32, [](std::uint8_t v) { return v == 255; }));
+  EXPECT_TRUE(std::all_of(b.begin() + kBound + 16, b.end() - 32, [](std::uint8_t v) { return v == 255; }));
 }
 
 TEST_F(SpoolMode, StampNamesTheFileAndTravelsAsJobId) {
@@ -221,6 +227,34 @@ TEST_F(SpoolMode, StampNamesTheFileAndTravelsAsJobId) {
     for (const auto& [key, value] : pym::spool::print_settings(job.option, job.stamp))
       if (key == "VqJobID") found = value == std::to_string(job.stamp);
     EXPECT_TRUE(found);
+  }
+}
+
+// The file's first record binds it to its job: the job's token, also one of its settings.
+TEST_F(SpoolMode, TheFirstRecordCarriesTheTokenTheJobTravelsWith) {
+  PRINTER_PARAM* first = open();
+  PRINTER_PARAM* second = open();
+  ASSERT_EQ(ZRClosePrinter(first), 0);
+  ASSERT_EQ(ZRClosePrinter(second), 0);
+  const auto jobs = submissions.taken();
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_NE(jobs[0].token, jobs[1].token);
+  for (const SpoolJob& job : jobs) {
+    const std::optional<pym::spool::JobToken> token = pym::spool::parse_token(job.token);
+    ASSERT_TRUE(token) << job.token;
+    EXPECT_EQ(job.token.size(), 32u);
+    const Bytes b = read(folder() / (std::to_string(job.stamp) + ".tmp"));
+    ASSERT_GE(b.size(), kBound);
+    const SPOOL_BAND_HEADER h = header_at(b, 0);
+    EXPECT_EQ(h.width, -1);
+    EXPECT_EQ(h.lines, 16);
+    EXPECT_EQ(h.bytesPerPixel, 0);
+    EXPECT_EQ(h.y, 0);
+    EXPECT_TRUE(std::equal(token->begin(), token->end(), b.begin() + 16));
+    std::string setting;
+    for (const auto& [key, value] : pym::spool::print_settings(job.option, job.stamp, job.token))
+      if (key == "VqJobToken") setting = value;
+    EXPECT_EQ(setting, job.token);
   }
 }
 
@@ -249,6 +283,41 @@ TEST_F(SpoolMode, OldTemporaryAndUnfinishedJobFilesGoOnOpen) {
   PRINTER_PARAM* h = open();
   for (const Case& c : cases) EXPECT_EQ(fs::exists(folder() / c.name), c.kept) << c.name;
   ZRClosePrinter(h);
+}
+
+// A full disk as this process sees it: writes beyond `bytes` fail with EFBIG while it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    const rlimit limit{bytes, previous_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousSignal_)(int);
+};
+
+TEST_F(SpoolMode, ARecordLostOnAFullDiskLeavesNoTemporaryFile) {
+  PRINTER_PARAM* h = open();
+  ASSERT_NE(h, nullptr);
+  const Bytes rgb = band(600, 3);
+  int band = 0, closed = 0;
+  {
+    FileSizeLimit full(4096);
+    band = ZRProcessImage(h, {kWidth, 600}, rgb.data(), 0);
+    closed = ZRClosePrinter(h);
+  }
+  EXPECT_EQ(band, PRINT_BAND_WRITE_FAILED);
+  EXPECT_EQ(closed, PRINT_BAND_WRITE_FAILED);
+  EXPECT_TRUE(fs::is_empty(folder()));
 }
 
 TEST_F(SpoolMode, NoQueueNamedIsRefused) {

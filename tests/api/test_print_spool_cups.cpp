@@ -69,6 +69,7 @@ TEST(SpoolToScheduler, JobAndItsOptionsArrive) {
   EXPECT_EQ(text_of(job, "VqResolution"), "1212api");
   EXPECT_EQ(text_of(job, "VqInk"), "WhiteColor");
   EXPECT_EQ(text_of(job, "VqCyanBalance"), "3");
+  EXPECT_EQ(text_of(job, "VqJobToken").size(), 32u);
   const std::string id = text_of(job, "VqJobID");
   EXPECT_TRUE(std::filesystem::exists(root.path() / "com.tessary.pym6sp" / (id + ".tmp"))) << id;
   ippDelete(job);

@@ -3,6 +3,7 @@
 // shortened to kReadWaitMs, so a silent or trickling printer costs a fraction of a second.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bidi/communications/exchange_deadline.h"
 #include "bidi/zrbidi.h"
 #include "support/elapsed.h"
 #include "tools/printer_simulator/printer_simulator.h"
@@ -292,6 +294,65 @@ TEST(LogDeadline, EachPieceOfALongLogGetsADeadlineOfItsOwn) {
   EXPECT_EQ(parts.bytes, kLongLog);
   EXPECT_TRUE(parts.ended);
   zrbidi_close_printer(handle);
+}
+
+// A log announces no size: a printer that trickles one ends with the time-out once the
+// log falls behind 16 KiB an exchange deadline, long before the whole log is through.
+TEST(LogDeadline, ATrickledLogEndsWithTheTimeOutWithinItsBound) {
+  ASSERT_TRUE(kShortWaits);
+  const double exchange = std::chrono::duration<double>(ZrBidi::communications::ExchangeDeadline()).count();
+  SimulatorOptions options;
+  options.jobFault = JobFault::Trickle;
+  options.controlFault = ControlFault::Trickle;
+  options.trickleInterval = std::chrono::milliseconds(20);
+  options.trickleBytes = 64;
+  const struct {
+    const char* name;
+    std::function<void(P, Counted&, E)> fetch;
+    std::int32_t code;
+  } logs[] = {
+      {"log", [](P p, Counted& c, E e) { zrbidi_fetch_log(p, Count, &c, e); }, kTimeout},
+      {"parts log", [](P p, Counted& c, E e) { zrbidi_free_string(zrbidi_fetch_parts_log(p, 0, 0, Count, &c, e)); },
+       kTimeout},
+      {"control parts log",
+       [](P p, Counted& c, E e) { zrbidi_free_string(zrbidictrl_fetch_parts_log(p, 0, 0, Count, &c, e)); },
+       kControlTimeout},
+  };
+  for (const auto& log : logs) {
+    SCOPED_TRACE(log.name);
+    PrinterSimulator printer(options);
+    printer.set_log_size(30000);
+    zrbidi_error_tag err{-7, nullptr};
+    zrbidi_printer_tag* handle = zrbidi_open_network_printer(printer.address().c_str(), &err);
+    ASSERT_NE(handle, nullptr);
+    Counted received;
+    const auto start = std::chrono::steady_clock::now();
+    log.fetch(handle, received, &err);
+    const double seconds = pymtest::SecondsSince(start);
+    zrbidi_close_printer(handle);
+    EXPECT_EQ(err.code, log.code);
+    EXPECT_LT(received.bytes, 30000u);
+    // The request's own deadline, the log's bound, and room for a loaded machine.
+    EXPECT_LE(seconds, exchange + exchange * (1 + received.bytes / 16384.0) + 1.0);
+  }
+}
+
+// Both limits of a log's deadline: the whole grows by one exchange deadline per 16 KiB
+// received, and each 16 KiB must come within one exchange deadline of the last.
+TEST(LogDeadline, GrowsWithWhatArrivedAndEndsWhenTheLogStalls) {
+  using ZrBidi::communications::LogDeadline;
+  const auto d = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      ZrBidi::communications::ExchangeDeadline());
+  const auto t0 = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+  LogDeadline deadline(t0);
+  EXPECT_EQ(deadline.Current(), t0 + d);
+  EXPECT_EQ(deadline.Received(8192, t0 + d / 2), t0 + d);  // half a step: no new window
+  EXPECT_EQ(deadline.Received(8192, t0 + d / 2), t0 + d / 2 + d);
+  // Steps that each come just in time keep it going, never past the whole's bound.
+  auto now = t0 + d / 2;
+  for (int step = 0; step < 4; ++step) deadline.Received(16384, now += d - d / 100);
+  EXPECT_EQ(deadline.Current(), now + d);
+  EXPECT_LE(deadline.Current(), t0 + 6 * d);
 }
 
 // A collected reply announcing 4 GB is refused at its header: the client hangs up long

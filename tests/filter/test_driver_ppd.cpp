@@ -137,6 +137,12 @@ TEST_F(DriverPpdFile, EveryDriverOptionIsAKeyOfTheOptionTable) {
   EXPECT_GT(driverOptions, 0);
 }
 
+// The filter takes the job's token from the job alone: never a PPD default.
+TEST_F(DriverPpdFile, HasNoJobToken) {
+  ASSERT_NE(ppd_, nullptr);
+  EXPECT_EQ(ppdFindOption(ppd_, "VqJobToken"), nullptr);
+}
+
 // The panels store only keys the PPD defines; these three carry values that are no choice.
 TEST_F(DriverPpdFile, DefinesTheKeysOfThePanelsValues) {
   ASSERT_NE(ppd_, nullptr);

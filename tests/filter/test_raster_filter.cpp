@@ -6,14 +6,20 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "api/print_handle.h"
+#include "api/spool_settings.h"
+#include "api/spool_submission.h"
+#include "api/spool_token.h"
 #include "filter/filter_status.h"
 #include "filter_fixture.h"
 #include "jobfile/reader/vqp_file.h"
+#include "support/option_builder.h"
 
 namespace pymtest::filter {
 namespace {
@@ -348,6 +354,31 @@ TEST_F(RasterFilterRun, FileOutputNeedsADecimalJobId) {
   EXPECT_FALSE(fs::exists(dir / "etc"));
 }
 
+// A filter killed while writing a file-output job leaves the job file unfinished: the next
+// filter run removes its user's day-old ones and leaves finished and recent jobs alone.
+TEST_F(RasterFilterRun, UnfinishedJobFilesADayOldGoWhenTheFilterStarts) {
+  fs::create_directories(cache_folder());
+  const auto twoDaysAgo = fs::file_time_type::clock::now() - std::chrono::hours(48);
+  const struct {
+    const char* name;
+    bool old;
+    mode_t mode;
+    bool kept;
+  } files[] = {{"5.ovk6", true, 0600, false},
+               {"6.ovk6", true, CACHE_JOB_MODE_COMPLETE, true},
+               {"7.ovk6", false, 0600, true},
+               {"8.tmp", true, 0600, true}};
+  for (const auto& f : files) {
+    const fs::path p = cache_folder() / f.name;
+    std::ofstream(p) << "cut";
+    ::chmod(p.c_str(), f.mode);
+    fs::last_write_time(p, f.old ? twoDaysAgo : fs::file_time_type::clock::now());
+  }
+  const FilterRun r = run("PYM6SP", job_options(), {RasterPage{}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const auto& f : files) EXPECT_EQ(fs::exists(cache_folder() / f.name), f.kept) << f.name;
+}
+
 // Temporary image files of the library's spooler mode.
 class ApiInputRun : public RasterFilterRun {
  protected:
@@ -361,19 +392,33 @@ class ApiInputRun : public RasterFilterRun {
   }
   static std::string end_record() { return std::string(SPOOL_END_RECORD_SIZE, '\0'); }
 
-  fs::path write_temp(const std::string& bytes, int id = 42, mode_t mode = SPOOL_MODE_READY) {
+  // The first record of a job's file: the binding header and the job's token.
+  static std::string binding(const pym::spool::JobToken& token) {
+    return std::string(reinterpret_cast<const char*>(&pym::spool::kBindingHeader), sizeof(SPOOL_BAND_HEADER)) +
+           std::string(token.begin(), token.end());
+  }
+
+  // The records follow the binding record of `token` (none when `token` is empty).
+  fs::path write_temp(const std::string& bytes, int id = 42, mode_t mode = SPOOL_MODE_READY,
+                      const std::optional<pym::spool::JobToken>& token = kToken) {
     fs::create_directories(cache_folder());
     const fs::path path = cache_folder() / (std::to_string(id) + ".tmp");
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(path, std::ios::binary) << (token ? binding(*token) : std::string()) << bytes;
     ::chmod(path.c_str(), mode);
     return path;
   }
 
-  FilterRun run_api(const std::string& extra = "", const std::string& user = "root") {
-    return run_filter(dir, environment,
-                      {"PYM6SP", "9", user, "t", "1",
-                       job_options("VqResolution=1212api VqJobID=42 " + extra)});
+  // The options of a spooler-mode job of VqJobID 42 with kToken.
+  static std::string api_options(const std::string& extra = "") {
+    return job_options("VqResolution=1212api VqJobID=42 VqJobToken=" + pym::spool::token_text(kToken) + " " + extra);
   }
+
+  FilterRun run_api(const std::string& extra = "", const std::string& user = "root",
+                    const std::string& queue = "PYM6SP") {
+    return run_filter(dir, environment, {queue, "9", user, "t", "1", api_options(extra)});
+  }
+
+  static constexpr pym::spool::JobToken kToken{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 };
 
 TEST_F(ApiInputRun, ReadsRgbAndRgbaRecordsAndDeletesTheFile) {
@@ -389,7 +434,7 @@ TEST_F(ApiInputRun, WaitsForTheWriterToFinishEachRecord) {
   const fs::path temp = write_temp(record(600, 3, 0), 42, SPOOL_MODE_WRITING);
   const FilterRun r = run_filter(
       dir, environment,
-      {"PYM6SP", "9", "root", "t", "1", job_options("VqResolution=1212api VqJobID=42")},
+      {"PYM6SP", "9", "root", "t", "1", api_options()},
       [&](pid_t) {
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         std::ofstream(temp, std::ios::binary | std::ios::app) << record(600, 3, 600);
@@ -417,8 +462,10 @@ TEST_F(ApiInputRun, FileWithOnlyTheEndRecordGivesAnEmptyPage) {
 
 TEST_F(ApiInputRun, JobWithoutJobIdReadsFileZero) {
   const fs::path temp = write_temp(record(600, 3, 0) + end_record(), 0);
-  const FilterRun r = run_filter(dir, environment,
-                                 {"PYM6SP", "9", "root", "t", "1", job_options("VqResolution=1212api")});
+  const FilterRun r = run_filter(
+      dir, environment,
+      {"PYM6SP", "9", "root", "t", "1",
+       job_options("VqResolution=1212api VqJobToken=" + pym::spool::token_text(kToken))});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(fs::exists(temp));
 }
@@ -435,7 +482,7 @@ TEST_F(ApiInputRun, AnotherUsersFileOrALinkIsNotRead) {
   EXPECT_TRUE(fs::exists(temp));  // not the filter's to delete
 
   const fs::path elsewhere = dir / "secret";
-  std::ofstream(elsewhere) << record(600, 3, 0) + end_record();
+  std::ofstream(elsewhere) << binding(kToken) + record(600, 3, 0) + end_record();
   fs::remove(temp);
   fs::create_symlink(elsewhere, temp);
   EXPECT_EQ(run_api().status, status_of(FILTER_TEMP_FILE_FAILED));
@@ -467,13 +514,79 @@ TEST_F(ApiInputRun, SigtermEndsTheJobAndRemovesItsFile) {
   write_temp(record(600, 3, 0), 42, SPOOL_MODE_WRITING);
   const FilterRun r = run_filter(
       dir, environment,
-      {"PYM6SP_FileOutput", "44", "root", "t", "1", job_options("VqResolution=1212api VqJobID=42")},
+      {"PYM6SP_FileOutput", "44", "root", "t", "1", api_options()},
       [](pid_t pid) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         ::kill(pid, SIGTERM);
       });
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(fs::exists(cache_folder() / "44.ovk6"));
+}
+
+// Anyone may rename files in the cache folder: two pending jobs that the library spooled,
+// their files swapped (by their user or another), are each refused by the other job, so
+// neither prints the other's picture; both files stay for their owner.
+TEST_F(ApiInputRun, SwappedTemporaryFilesPrintNeitherJobsPicture) {
+  setenv("PYM6SP_CACHE_ROOT", environment.cacheRoot.c_str(), 1);
+  std::vector<pym::spool::SpoolJob> jobs;
+  {
+    pym::spool::ScopedSubmitter submitter([&](const pym::spool::SpoolJob& job) { jobs.push_back(job); });
+    for (const unsigned char grey : {0x20, 0xE0}) {
+      PRINTER_PARAM* h = nullptr;
+      ASSERT_EQ(ZROpenPrinter(&h, "PYM6SP", pymtest::make_option({{"pageSize", 4}, {"ink", PYM6SP_INK_COLOR_ONLY}})), 0);
+      const std::vector<unsigned char> band(static_cast<std::size_t>(kSmallPlatenWidth) * 600 * 3, grey);
+      ASSERT_EQ(ZRProcessImage(h, {static_cast<int32_t>(kSmallPlatenWidth), 600}, band.data(), 0), 0);
+      ASSERT_EQ(ZRClosePrinter(h), 0);
+    }
+  }
+  unsetenv("PYM6SP_CACHE_ROOT");
+  ASSERT_EQ(jobs.size(), 2u);
+  const fs::path a = cache_folder() / (std::to_string(jobs[0].stamp) + ".tmp");
+  const fs::path b = cache_folder() / (std::to_string(jobs[1].stamp) + ".tmp");
+  const fs::path aside = cache_folder() / "aside";
+  fs::rename(a, aside);
+  fs::rename(b, a);
+  fs::rename(aside, b);
+  for (const pym::spool::SpoolJob& job : jobs) {
+    SCOPED_TRACE(job.stamp);
+    std::string options;
+    for (const auto& [key, value] : pym::spool::print_settings(job.option, job.stamp, job.token))
+      options += key + "=" + value + " ";
+    const FilterRun r = run_filter(dir, environment, {"PYM6SP_FileOutput", "46", "root", "t", "1", options});
+    EXPECT_EQ(r.status, status_of(FILTER_TEMP_FILE_FAILED)) << r.err;
+    EXPECT_NE(r.err.find("ERROR: The temporary image file belongs to another job"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(cache_folder() / "46.ovk6"));
+  }
+  EXPECT_TRUE(fs::exists(a));
+  EXPECT_TRUE(fs::exists(b));
+}
+
+// The binding holds only with a token from the job itself and a file that begins with it.
+TEST_F(ApiInputRun, AFileOrJobWithoutTheBindingIsRefused) {
+  const std::string pixels = record(600, 3, 0) + end_record();
+  const struct {
+    const char* what;
+    std::string options;
+    std::optional<pym::spool::JobToken> token;
+    const char* words;
+  } cases[] = {
+      {"no token in the job", job_options("VqResolution=1212api VqJobID=42"), kToken, "has no valid VqJobToken"},
+      {"a token that is no token", job_options("VqResolution=1212api VqJobID=42 VqJobToken=0102"), kToken,
+       "has no valid VqJobToken"},
+      {"a file without the binding record", api_options(), std::nullopt, "does not begin with the record"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path temp = write_temp(pixels, 42, SPOOL_MODE_READY, c.token);
+    const FilterRun r = run_filter(dir, environment, {"PYM6SP_FileOutput", "45", "root", "t", "1", c.options});
+    EXPECT_EQ(r.status, status_of(FILTER_TEMP_FILE_FAILED)) << r.err;
+    EXPECT_NE(r.err.find(std::string("ERROR: The ") + (c.token ? "job " : "temporary image file ") + c.words),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(cache_folder() / "45.ovk6"));
+    EXPECT_TRUE(fs::exists(temp));
+    fs::remove(temp);
+  }
 }
 
 // The band would be sized by the header's width: refused before anything is allocated.

@@ -1,7 +1,11 @@
 // The firmware file's check, checksum and versions, and the folding and lists of the
 // printer's versions, on synthetic files.
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -112,6 +116,56 @@ TEST_F(FirmwareCheck, RefusesNoPathAFolderAFifoADeviceAndNothing) {
   EXPECT_FALSE(check_file(fifo.string(), contents_));
   EXPECT_FALSE(check_file("/dev/zero", contents_));
 }
+
+// A file whose one component runs from the header to `total` bytes, the rest of it a hole:
+// whole and valid, however long, without taking the disk.
+std::filesystem::path sparse_firmware(const pymtest::TempDir& folder, std::uint64_t total) {
+  SyntheticFirmware firmware;
+  firmware.sizes = {0, 0, 0, 0, 0, 0};
+  Bytes bytes = firmware.build();  // the checksum covers the one zero byte after the header
+  pym::store_be32(bytes.data() + kSlots[0].dataOffset, kMinimumSize);
+  pym::store_be32(bytes.data() + kSlots[0].sizeOffset, static_cast<std::uint32_t>(total - kMinimumSize));
+  const auto path = folder.write("sparse.qwf", text_of(bytes));
+  std::filesystem::resize_file(path, total);
+  return path;
+}
+
+// Only what the header describes is read, and no more than the fixed cap, so a large file
+// neither stalls nor exhausts the updater.
+TEST_F(FirmwareCheck, RefusesAFileLongerThanItsHeaderDescribesOrThanTheCap) {
+  Bytes longer = SyntheticFirmware{}.build();
+  longer.push_back(0);
+  EXPECT_FALSE(check(longer)) << "a byte beyond the last component";
+
+  EXPECT_TRUE(check_file(sparse_firmware(folder_, 1 << 20).string(), contents_));
+  EXPECT_FALSE(check_file(sparse_firmware(folder_, kLargestFile + 4096).string(), contents_));
+  EXPECT_TRUE(contents_.empty());
+}
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// A file the memory cannot hold is refused, not the end of the updater.
+TEST_F(FirmwareCheck, RefusesAFileTheMemoryCannotHold) {
+  const std::string path = sparse_firmware(folder_, 128 << 20).string();
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm || std::fscanf(statm, "%ld", &pages) != 1) _exit(2);
+    std::fclose(statm);
+    const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (32 << 20);
+    const rlimit limit{room, room};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+    Bytes contents;
+    _exit(check_file(path, contents) ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the check did not return";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif
 
 TEST(FirmwareVersions, FileVersionsComeInSlotOrder) {
   SyntheticFirmware firmware;

@@ -233,7 +233,8 @@ TEST_F(ToolsTest, MergeRefusesWhatItCannotMerge) {
       {"resolution", w, job("c3.ovk6", otherDpi), -403},
       {"white job of no layers", job("w2.ovk6", zero), c, -303},
       {"lines going back", w, job("c4.ovk6", back), -355},
-      {"graphic without end", w, job("c5.ovk6", cut), -355},
+      // Cut before its job end: no whole job, the second input's read code before anything.
+      {"graphic without end", w, job("c5.ovk6", cut), -258},
       {"no colour file", w, out("none.ovk6"), -102},
   };
   for (const Case& k : cases) {

@@ -99,7 +99,6 @@ TEST(PrintTime, ReadFailuresAreReturned) {
   b.raw({0x23, 0x23, 0, 0x50, 0, 0, 0, 16, 1});  // a start graphic cut short
   pymtest::TempDir dir;
   CPrintTime t;
-  ASSERT_EQ(t.Open(dir.write("t.ovk6", b.str()).c_str()), 0);
-  std::uint32_t estimate = 5;
-  EXPECT_EQ(t.Process(&estimate), -206);
+  // The job is read through to its end before anything is estimated.
+  EXPECT_EQ(t.Open(dir.write("t.ovk6", b.str()).c_str()), -206);
 }
