@@ -143,6 +143,7 @@ struct PrinterSimulator::Sockets {
 
 PrinterSimulator::PrinterSimulator(SimulatorOptions options)
     : options_(std::move(options)),
+      onRequest_(options_.onRequest),
       replies_(default_reply_table()),
       controlReplies_(default_control_replies()),
       eeprom_(default_eeprom_blocks()),
@@ -464,7 +465,7 @@ void PrinterSimulator::HandleJobConnection(int fd) {
     jobs_.push_back(parsed.front());
     fault = options_.jobFault;
   }
-  if (options_.onRequest) options_.onRequest(request_log_line(parsed.front()));
+  if (onRequest_) onRequest_(request_log_line(parsed.front()));
   if (fault == JobFault::EarlyClose) return;
   if (fault == JobFault::Flood) return SendFlood(fd, frame_head(0, kFloodLength));
   if (fault == JobFault::Trickle) {
@@ -495,7 +496,7 @@ void PrinterSimulator::HandleControlConnection(int fd) {
     const auto found = controlReplies_.find(identifier);
     reply = found != controlReplies_.end() ? found->second : default_control_payload();
   }
-  if (options_.onRequest) options_.onRequest(control_log_line(identifier, payload));
+  if (onRequest_) onRequest_(control_log_line(identifier, payload));
   if (fault == ControlFault::EarlyClose) return;
   if (fault == ControlFault::Silence) {
     WaitForClose(fd);

@@ -142,6 +142,7 @@ class PrinterSimulator {
 
   mutable std::mutex lock_;
   SimulatorOptions options_;
+  const RequestLogger onRequest_;  // read by the ports' threads without the lock
   ReplyTable replies_;
   ControlReplyTable controlReplies_;
   EepromBlocks eeprom_;
