@@ -52,6 +52,9 @@ TEST_P(SimulatorWalkAdjust, ReachesTheCompletionPage) {
     EXPECT_EQ(c.done(), c.allDone);
   }
   EXPECT_FALSE(requests().empty()) << "the corrections reached the printer";
+  // The print system hands the check patterns on in its own time.
+  const std::size_t before = sim_->raw_jobs().jobs().size() - rawJobsSinceMark();
+  sim_->raw_jobs().wait_for_jobs(before + 1, std::chrono::seconds(30));
   EXPECT_GT(rawJobsSinceMark(), 0u) << "the check patterns reached the printer";
 }
 
