@@ -9,7 +9,7 @@
 
 #include "api/job_tools.h"
 #include "imaging/png_image.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "jobfile/environ_data.h"
+#include "jobfile/options/environ_data.h"
 #include "jobfile/vq_format.h"
 
 namespace pym::api {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "api/print_handle.h"
-#include "jobfile/option_text.h"
+#include "jobfile/options/option_text.h"
 
 namespace {
 

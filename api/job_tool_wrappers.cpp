@@ -2,10 +2,10 @@
 // whatever was at the output paths before stays as it was.
 
 #include "api/job_tools.h"
-#include "jobfile/merge_vqp.h"
-#include "jobfile/rewrite_tools.h"
-#include "jobfile/split_vqp.h"
-#include "jobfile/stack_vqp.h"
+#include "jobfile/tools/merge_vqp.h"
+#include "jobfile/tools/rewrite_tools.h"
+#include "jobfile/tools/split_vqp.h"
+#include "jobfile/tools/stack_vqp.h"
 
 namespace {
 

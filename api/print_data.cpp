@@ -2,8 +2,8 @@
 #include "api/print_handle.h"
 #include "api/print_queues.h"
 #include "api/send_prn.h"
-#include "jobfile/custom_mode.h"
-#include "jobfile/print_estimate.h"
+#include "jobfile/options/custom_mode.h"
+#include "jobfile/options/print_estimate.h"
 
 namespace {
 

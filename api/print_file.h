@@ -8,8 +8,8 @@
 #include <stdbool.h>
 #endif
 
-#include "jobfile/printer_proc.h"
-#include "jobfile/pym6sp_option.h"
+#include "api/printer_proc.h"
+#include "jobfile/options/pym6sp_option.h"
 #include "platform/pym_export.h"
 
 // A corner of the image on the platen in 600-dpi pixels from its top-left corner, passed

@@ -10,7 +10,7 @@
 #endif
 
 #include "api/api_codes.h"
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 #include "platform/pym_export.h"
 
 // Callers see only a pointer.

@@ -15,8 +15,8 @@
 #include "imaging/img_process.h"
 #include "imaging/stage_handle.h"
 #include "imaging/trans_file.h"
-#include "jobfile/option_text.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/option_text.h"
+#include "jobfile/options/print_info.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "api/job_tools.h"
-#include "jobfile/print_time.h"
+#include "jobfile/tools/print_time.h"
 #include "jobfile/tfile.h"
 
 namespace {

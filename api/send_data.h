@@ -7,7 +7,7 @@
 #include <stdint.h>
 #include <stdio.h>
 
-#include "jobfile/send_data_proc.h"
+#include "jobfile/writer/send_data_proc.h"
 #include "platform/pym_export.h"
 
 typedef struct SENDDATA_PARAM SENDDATA_PARAM;

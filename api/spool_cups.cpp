@@ -9,7 +9,7 @@
 
 #include "api/spool_settings.h"
 #include "api/spool_submission.h"
-#include "jobfile/option_text.h"
+#include "jobfile/options/option_text.h"
 
 namespace pym::spool {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "jobfile/option_text.h"
-#include "jobfile/print_estimate.h"
+#include "jobfile/options/option_text.h"
+#include "jobfile/options/print_estimate.h"
 
 namespace pym::spool {
 namespace {

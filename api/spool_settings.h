@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 
 namespace pym::spool {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 
 namespace pym::spool {
 

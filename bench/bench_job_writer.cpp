@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "api/send_data.h"
-#include "jobfile/send_cmd.h"
+#include "jobfile/writer/send_cmd.h"
 #include "support/job_info.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "imaging/img_process.h"
 #include "imaging/img_process_param.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 #include "imaging/band_header.h"
 #include "photo_plane.h"
 #include "support/option_builder.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "jobfile/send_cmd.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/writer/send_cmd.h"
+#include "jobfile/reader/vqp_file.h"
 #include "support/job_info.h"
 
 namespace {

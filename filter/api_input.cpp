@@ -14,7 +14,7 @@
 #include "filter/file_descriptor.h"
 #include "filter/filter_status.h"
 #include "filter/page_input.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 // libcups keeps its PPD functions, deprecated, and this filter needs them.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"

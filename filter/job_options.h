@@ -4,7 +4,7 @@
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 
 // Present only in jobs of a print system that adds it (the library's spooler mode sets it).
 #define PYM_TOTAL_SIDES_KEY "com.apple.print.PrintSettings.PMTotalSidesImaged..n."

@@ -11,7 +11,7 @@
 #include "imaging/stage_handle.h"
 #include "imaging/vq_color_match.h"
 #include "imaging/vq_rgb_to_cmyk.h"
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 
 namespace {
 

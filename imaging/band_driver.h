@@ -10,7 +10,7 @@
 #include "imaging/white_choke.h"
 #include "imaging/line_ordering_data.h"
 #include "imaging/task_group.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 #include "platform/pym_export.h"
 
 struct VQColorMatchParam;

@@ -12,7 +12,7 @@
 #include "imaging/errdiff_variable.h"
 #include "imaging/imaging_codes.h"
 #include "imaging/line_ordering_data.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 namespace pym {
 

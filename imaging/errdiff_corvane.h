@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "imaging/errdiff_frame.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 struct ErrdiffCorvane : pym::ErrdiffFrame {
   using ErrdiffFrame::ErrdiffFrame;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "imaging/errdiff_frame.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 struct ErrdiffVariable : pym::ErrdiffFrame {
   using ErrdiffFrame::ErrdiffFrame;

@@ -14,8 +14,8 @@
 #include <stdint.h>
 
 #include "imaging/imaging_codes.h"
-#include "jobfile/print_info.h"
-#include "jobfile/send_data_proc.h"
+#include "jobfile/options/print_info.h"
+#include "jobfile/writer/send_data_proc.h"
 #include "platform/pym_export.h"
 
 #define VQIMG_INFO_VERSION 3

@@ -10,7 +10,7 @@
 #include "imaging/line_output.h"
 #include "imaging/stage_handle.h"
 #include "imaging/trans_file.h"
-#include "jobfile/preview.h"
+#include "jobfile/writer/preview.h"
 
 namespace {
 

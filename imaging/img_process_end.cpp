@@ -10,8 +10,8 @@
 #include "imaging/line_output.h"
 #include "imaging/stage_handle.h"
 #include "imaging/trans_file.h"
-#include "jobfile/preview.h"
-#include "jobfile/send_cmd.h"
+#include "jobfile/writer/preview.h"
+#include "jobfile/writer/send_cmd.h"
 
 namespace {
 

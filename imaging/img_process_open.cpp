@@ -10,8 +10,8 @@
 #include "imaging/stage_handle.h"
 #include "imaging/trans_file.h"
 #include "imaging/vq_autosetting.h"
-#include "jobfile/preview.h"
-#include "jobfile/send_cmd.h"
+#include "jobfile/writer/preview.h"
+#include "jobfile/writer/send_cmd.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "imaging/layer_table.h"
 #include "imaging/line_ordering_data.h"
 #include "imaging/task_group.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 struct _MAKE_NLINE_PARAM;
 struct _SET_NLINE_PARAM;

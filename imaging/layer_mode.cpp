@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "imaging/layer_table.h"
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 
 namespace pym {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 #define LAYER_TBL_ROWS 120
 #define LAYER_TBL_COLUMNS 19

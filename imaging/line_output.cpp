@@ -12,7 +12,7 @@
 
 #include "imaging/cpu_clones.h"
 #include "imaging/packbits.h"
-#include "jobfile/send_cmd.h"
+#include "jobfile/writer/send_cmd.h"
 
 struct ZlibLineStream {
   z_stream stream{};

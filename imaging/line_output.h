@@ -9,7 +9,7 @@
 
 #include "imaging/imaging_codes.h"
 #include "imaging/line_ordering_data.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 #include "platform/pym_export.h"
 
 // 8 plane slots x 3 dot sizes (large, medium, small): slots 0-5 K, Y, C, M, S1, S2,
@@ -38,7 +38,7 @@ struct _SET_NLINE_PARAM {
 };
 typedef _SET_NLINE_PARAM SET_NLINE_PARAM;
 
-// The record; *error = 0. writer is the layer's stream writer (jobfile/send_cmd.h).
+// The record; *error = 0. writer is the layer's stream writer (jobfile/writer/send_cmd.h).
 _SET_NLINE_PARAM* OpenVQSetNLineParam(LAYER_INFO layer, int bytesPerLine, BINARIZATION_TYPE type,
                                       COMPRESSION_TYPE compression, int threshold,
                                       WHITEDATA_TYPE white, int planeMask, int dotMask,

@@ -12,7 +12,7 @@
 #include "imaging/img_process_param.h"
 #include "imaging/packbits.h"
 #include "imaging/stage_handle.h"
-#include "jobfile/send_cmd_param.h"
+#include "jobfile/writer/send_cmd_param.h"
 #include "jobfile/vq_format.h"
 
 namespace vq = pym::vq;

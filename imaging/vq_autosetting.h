@@ -4,7 +4,7 @@
 #include <string>
 
 #include "imaging/imaging_codes.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 // Completes `info` in place when its auto-setting flag is set. A 600-dpi job is converted
 // as a job without special inks: its sub-mode in `print` becomes normal.

@@ -6,7 +6,7 @@
 
 #include "imaging/stage_handle.h"
 #include "imaging/trans_mask.h"
-#include "jobfile/option_text.h"
+#include "jobfile/options/option_text.h"
 
 namespace {
 

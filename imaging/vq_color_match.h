@@ -12,7 +12,7 @@
 #include "imaging/vq_inklimit.h"
 #include "imaging/vq_trans_color.h"
 #include "imaging/vq_white_amount.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 struct VQColorMatchParam {
   VQCalibration12Param* calibration = nullptr;

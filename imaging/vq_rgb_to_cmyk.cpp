@@ -8,7 +8,7 @@
 #include "imaging/stage_handle.h"
 #include "imaging/vq_color_match.h"
 #include "imaging/vq_improve.h"
-#include "jobfile/option_text.h"
+#include "jobfile/options/option_text.h"
 
 namespace {
 

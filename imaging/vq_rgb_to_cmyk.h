@@ -7,7 +7,7 @@
 #include "imaging/imaging_codes.h"
 #include "imaging/line_ordering_data.h"
 #include "imaging/vq_lut.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 struct VQ_RGB8toCMYK16Param {
   VQLutParam* table = nullptr;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "imaging/stage_handle.h"
-#include "jobfile/trans_table.h"
+#include "jobfile/writer/trans_table.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "imaging/imaging_codes.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 // Slots a handle opens with; VQSetTransColorSlots gives one to every worker.
 inline constexpr int kTransColorSlots = 4;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "imaging/imaging_codes.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 namespace pym {
 

@@ -11,7 +11,7 @@
 #include "imaging/cut_flags.h"
 #include "imaging/ellipse_bitmap.h"
 #include "imaging/line_ordering_data.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 class CutWhiteOutline2 {
  public:

@@ -44,7 +44,7 @@ enum Code : int {
 
 #ifdef __cplusplus
 namespace pym::job_read {
-// The job-file reader (jobfile/vqp_file.h): LoadData's codes. "Bad" is a record of the
+// The job-file reader (jobfile/reader/vqp_file.h): LoadData's codes. "Bad" is a record of the
 // wrong length or value, "Short" one the file ends inside.
 enum Code : int {
   kOpenFailed = -20,
@@ -129,7 +129,7 @@ enum RasterBlock : int {
 
 #ifdef __cplusplus
 namespace pym::job_tool {
-// The job tools (jobfile/job_tool.h) beside CVqpCmd's read codes. Their blocks tell the
+// The job tools (jobfile/tools/job_tool.h) beside CVqpCmd's read codes. Their blocks tell the
 // wrappers the failing step (api/job_tool_codes.cpp); a second input's read codes stand
 // 50 lower (pym::tool::kSecondInput), and so do the stack's start codes. Values recur
 // across tools.
@@ -172,7 +172,7 @@ enum Code : int {
 }  // namespace pym::job_tool
 #endif
 
-// The command writer (jobfile/send_cmd.h): its failure codes.
+// The command writer (jobfile/writer/send_cmd.h): its failure codes.
 enum {
   VQSEND_COMPRESSION_NONE_WRITER = -402,
   VQSEND_RASTER_NONE = -408,
@@ -221,7 +221,7 @@ enum {
   VQSEND_PREVIEW_FAILED = -490
 };
 
-// The preview (jobfile/preview.h).
+// The preview (jobfile/writer/preview.h).
 enum {
   VQPREVIEW_PNG_WRITER_FAILED = -1,  // the PNG writer cannot be created (or fails)
   VQPREVIEW_PNG_INFO_FAILED = -2     // its information record cannot be created

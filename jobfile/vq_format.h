@@ -323,7 +323,7 @@ inline constexpr std::size_t kOn = 0;
 namespace compression_mode {  // 0x000B
 inline constexpr std::uint32_t kLength = 8;
 inline constexpr std::size_t kMode = 0;
-// The mode byte holds a COMPRESSION_TYPE (jobfile/print_info.h).
+// The mode byte holds a COMPRESSION_TYPE (jobfile/options/print_info.h).
 }  // namespace compression_mode
 
 namespace line_number {  // 0x0056

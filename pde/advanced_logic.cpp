@@ -1,6 +1,6 @@
 #include "pde/advanced_logic.h"
 
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 #include "pde/pde_values.h"
 
 namespace pde {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "jobfile/print_estimate.h"
+#include "jobfile/options/print_estimate.h"
 #include "pde/ink_sets.h"
 #include "pde/pde_values.h"
 #include "platform/qt/texts.h"

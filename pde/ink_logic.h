@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 #include "pde/outlet_state.h"
 #include "pde/panel_settings.h"
 

@@ -5,8 +5,8 @@
 #include <QScopedValueRollback>
 #include <QSlider>
 
-#include "jobfile/custom_mode.h"
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/custom_mode.h"
+#include "jobfile/options/pym6sp_option.h"
 #include "pde/controls.h"
 #include "pde/ink_sets.h"
 #include "pde/panel_layout.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 
 namespace pym::viewer {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 #include "support/option_builder.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "jobfile/print_estimate.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_estimate.h"
+#include "jobfile/options/print_info.h"
 #include "support/option_builder.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "api/send_data.h"
-#include "jobfile/preview.h"
-#include "jobfile/send_cmd.h"
+#include "jobfile/writer/preview.h"
+#include "jobfile/writer/send_cmd.h"
 #include "support/driver_dir.h"
 #include "support/job_records.h"
 #include "support/temp_dir.h"

@@ -18,7 +18,7 @@
 #include "api/print_handle.h"
 #include "api/send_data.h"
 #include "jobfile/vq_format.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 #include "support/colour_fixtures.h"
 #include "support/file_size_limit.h"
 #include "support/job_records.h"

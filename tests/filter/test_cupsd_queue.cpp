@@ -7,7 +7,7 @@
 
 #include "api/print_handle.h"
 #include "filter_fixture.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 #include "support/filter_wrapper.h"
 #include "support/option_builder.h"
 #include "support/private_cupsd.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "filter/job_options.h"
-#include "jobfile/pym6sp_option.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/pym6sp_option.h"
+#include "jobfile/options/print_info.h"
 #include "support/colour_fixtures.h"
 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"

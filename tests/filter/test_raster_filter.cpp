@@ -11,7 +11,7 @@
 #include "api/print_handle.h"
 #include "filter/filter_status.h"
 #include "filter_fixture.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 
 namespace pymtest::filter {
 namespace {

@@ -1,8 +1,8 @@
 // Job tools meet job files anyone can write: merge two arbitrary inputs, split the result
 // and the first input.
 #include "fuzz_pair.h"
-#include "jobfile/merge_vqp.h"
-#include "jobfile/split_vqp.h"
+#include "jobfile/tools/merge_vqp.h"
+#include "jobfile/tools/split_vqp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzPair in("merge");

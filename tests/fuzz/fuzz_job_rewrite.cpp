@@ -1,7 +1,7 @@
 // Job tools meet job files anyone can write: divide, polyester, reversal and the plane
 // conversions of an arbitrary input.
 #include "fuzz_pair.h"
-#include "jobfile/rewrite_tools.h"
+#include "jobfile/tools/rewrite_tools.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzFile in("rewrite");

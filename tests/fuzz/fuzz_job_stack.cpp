@@ -1,6 +1,6 @@
 // Job tools meet job files anyone can write: stack two arbitrary inputs.
 #include "fuzz_pair.h"
-#include "jobfile/stack_vqp.h"
+#include "jobfile/tools/stack_vqp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzPair in("stack");

@@ -1,6 +1,6 @@
 // The print-time estimate reads job files anyone can write.
 #include "fuzz_file.h"
-#include "jobfile/print_time.h"
+#include "jobfile/tools/print_time.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzFile in("time");

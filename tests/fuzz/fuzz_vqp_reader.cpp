@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz_file.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 
 // What a job of two graphics with six channels and white needs on the 7x8 platen, the
 // smallest real one (as CVqpFile::kLargestJobBytes counts), so real jobs load whole.

@@ -13,7 +13,7 @@
 #include "imaging/img_process.h"
 #include "platform/byte_order.h"
 #include "jobfile/vq_format.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 #include "support/colour_fixtures.h"
 #include "support/job_records.h"
 #include "support/memory_sink.h"

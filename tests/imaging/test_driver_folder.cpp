@@ -15,7 +15,7 @@
 #include "imaging/vq_calibration.h"
 #include "imaging/vq_improve.h"
 #include "imaging/vq_lut.h"
-#include "jobfile/custom_mode.h"
+#include "jobfile/options/custom_mode.h"
 #include "jobfile/driver_path.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "imaging/layer_table.h"
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 
 namespace {
 

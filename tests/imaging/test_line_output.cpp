@@ -11,7 +11,7 @@
 #include "imaging/line_output.h"
 #include "support/job_records.h"
 #include "platform/byte_order.h"
-#include "jobfile/send_cmd.h"
+#include "jobfile/writer/send_cmd.h"
 #include "jobfile/vq_format.h"
 #include "support/memory_sink.h"
 

@@ -6,7 +6,7 @@
 
 #include "imaging/stage_handle.h"
 #include "imaging/vq_trans_color.h"
-#include "jobfile/trans_table.h"
+#include "jobfile/writer/trans_table.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "imaging/trans_conv_table.h"
 #include "imaging/trans_file.h"
 #include "platform/byte_order.h"
-#include "jobfile/send_cmd.h"
+#include "jobfile/writer/send_cmd.h"
 #include "support/memory_sink.h"
 #include "support/temp_dir.h"
 #include "imaging/band_header.h"

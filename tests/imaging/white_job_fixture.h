@@ -13,7 +13,7 @@
 #include "imaging/stage_handle.h"
 #include "imaging/vq_color_match.h"
 #include "imaging/vq_rgb_to_cmyk.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 #include "support/colour_fixtures.h"
 #include "support/driver_dir.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "jobfile/send_data_proc.h"
+#include "jobfile/writer/send_data_proc.h"
 
 namespace pymtest {
 

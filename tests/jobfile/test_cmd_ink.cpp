@@ -1,8 +1,8 @@
 // Dot-count record of the job tools.
 #include <gtest/gtest.h>
 
-#include "jobfile/cmd_ink.h"
-#include "jobfile/vqp_cmd.h"
+#include "jobfile/tools/cmd_ink.h"
+#include "jobfile/tools/vqp_cmd.h"
 #include "support/job_builder.h"
 #include "support/temp_dir.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "jobfile/display_colour.h"
-#include "jobfile/display_tables.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/display_colour.h"
+#include "jobfile/reader/display_tables.h"
+#include "jobfile/reader/vqp_file.h"
 #include "support/job_builder.h"
 #include "support/temp_dir.h"
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "jobfile/custom_mode.h"
+#include "jobfile/options/custom_mode.h"
 #include "jobfile/driver_path.h"
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 #include "support/driver_dir.h"
 
 namespace {

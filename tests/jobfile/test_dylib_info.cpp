@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "jobfile/dylib_info.h"
-#include "jobfile/environ_data.h"
+#include "jobfile/options/environ_data.h"
 #include "support/driver_dir.h"
 
 namespace {

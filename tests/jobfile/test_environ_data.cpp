@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "jobfile/environ_data.h"
-#include "jobfile/environ_version.h"
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/environ_data.h"
+#include "jobfile/options/environ_version.h"
+#include "jobfile/options/pym6sp_option.h"
 #include "support/driver_dir.h"
 
 namespace {

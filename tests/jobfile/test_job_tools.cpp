@@ -3,12 +3,12 @@
 
 #include <tuple>
 
-#include "jobfile/merge_vqp.h"
-#include "jobfile/print_time.h"
-#include "jobfile/rewrite_tools.h"
-#include "jobfile/split_vqp.h"
-#include "jobfile/stack_vqp.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/tools/merge_vqp.h"
+#include "jobfile/tools/print_time.h"
+#include "jobfile/tools/rewrite_tools.h"
+#include "jobfile/tools/split_vqp.h"
+#include "jobfile/tools/stack_vqp.h"
+#include "jobfile/reader/vqp_file.h"
 #include "platform/byte_order.h"
 #include "support/job_builder.h"
 #include "support/job_records.h"

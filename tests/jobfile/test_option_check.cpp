@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/driver_dir.h"
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 #include "support/option_builder.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 #include "support/option_builder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "jobfile/preview.h"
+#include "jobfile/writer/preview.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "jobfile/preview_param.h"
-#include "jobfile/send_cmd.h"
+#include "jobfile/writer/preview_param.h"
+#include "jobfile/writer/send_cmd.h"
 #include "send_recorder.h"
 #include "support/job_info.h"
 #include "support/job_records.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "support/driver_dir.h"
-#include "jobfile/print_estimate.h"
+#include "jobfile/options/print_estimate.h"
 #include "support/option_builder.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "jobfile/print_estimate.h"
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_estimate.h"
+#include "jobfile/options/print_info.h"
 #include "support/driver_dir.h"
 #include "support/option_builder.h"
 

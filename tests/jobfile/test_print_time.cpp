@@ -1,7 +1,7 @@
 // Print-time estimate of a job file.
 #include <gtest/gtest.h>
 
-#include "jobfile/print_time.h"
+#include "jobfile/tools/print_time.h"
 #include "support/job_builder.h"
 #include "support/temp_dir.h"
 

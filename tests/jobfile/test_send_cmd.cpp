@@ -1,4 +1,4 @@
-#include "jobfile/send_cmd.h"
+#include "jobfile/writer/send_cmd.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "jobfile/custom_mode.h"
+#include "jobfile/options/custom_mode.h"
 #include "send_recorder.h"
 #include "support/driver_dir.h"
 #include "support/job_records.h"

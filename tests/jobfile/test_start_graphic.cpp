@@ -1,4 +1,4 @@
-#include "jobfile/start_graphic.h"
+#include "jobfile/writer/start_graphic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "jobfile/trans_table.h"
+#include "jobfile/writer/trans_table.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "jobfile/tbyte_array.h"
-#include "jobfile/vqp_cmd.h"
+#include "jobfile/tools/vqp_cmd.h"
 #include "support/job_builder.h"
 #include "support/temp_dir.h"
 

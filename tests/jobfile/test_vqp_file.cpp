@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "support/job_builder.h"
-#include "jobfile/print_info.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/options/print_info.h"
+#include "jobfile/reader/vqp_file.h"
 #include "support/temp_dir.h"
 #include "support/vqp_test_access.h"
 

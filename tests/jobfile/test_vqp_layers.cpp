@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 #include "support/job_builder.h"
 #include "support/temp_dir.h"
 #include "support/vqp_test_access.h"

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "jobfile/send_cmd.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/writer/send_cmd.h"
+#include "jobfile/reader/vqp_file.h"
 #include "send_recorder.h"
 #include "support/driver_dir.h"
 #include "support/job_records.h"

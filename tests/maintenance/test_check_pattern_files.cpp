@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 #include "maintenance/wizard/sheet_operations.h"
 #include "tools/check_patterns/check_pattern_table.h"
 

@@ -16,7 +16,7 @@
 #include "api/send_data.h"
 #include "api/send_prn.h"
 #include "api/status_api.h"
-#include "jobfile/pym6sp_option.h"
+#include "jobfile/options/pym6sp_option.h"
 #include "public_names.h"
 
 namespace {

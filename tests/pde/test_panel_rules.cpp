@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "fake_host.h"
-#include "jobfile/custom_mode.h"
-#include "jobfile/print_estimate.h"
+#include "jobfile/options/custom_mode.h"
+#include "jobfile/options/print_estimate.h"
 #include "pde/advanced_logic.h"
 #include "pde/ink_logic.h"
 #include "pde/ink_sets.h"

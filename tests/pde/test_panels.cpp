@@ -20,7 +20,7 @@
 #include "pde/zr_main_setting.h"
 #include "panel_actions.h"
 #include "qt_test_app.h"
-#include "jobfile/custom_mode.h"
+#include "jobfile/options/custom_mode.h"
 #include "support/driver_dir.h"
 #include "support/named_process.h"
 

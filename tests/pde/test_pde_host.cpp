@@ -18,7 +18,7 @@
 #include "api/print_handle.h"
 #include "api/send_data.h"
 #include "filter/filter_fixture.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 #include "pde/controls.h"
 #include "pde/host/pde_host_window.h"
 #include "panel_actions.h"

@@ -4,7 +4,7 @@
 // is about.
 #include <string_view>
 
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 namespace pymtest {
 

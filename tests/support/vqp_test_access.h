@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 
 struct CVqpFileTestAccess {
   struct View {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "imaging/img_process.h"
-#include "jobfile/print_info.h"
-#include "jobfile/vqp_file.h"
+#include "jobfile/options/print_info.h"
+#include "jobfile/reader/vqp_file.h"
 
 namespace pym::colour_chart {
 

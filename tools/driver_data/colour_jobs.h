@@ -2,7 +2,7 @@
 // Every kind of job that the choice of colour files tells apart: resolutions, white
 // kinds, special and fluorescent inks, colour mode and non-bleed. Shared by the
 // driver-folder generator and the tests that open what it wrote.
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 namespace pym::driver_data {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "imaging/colour_file_format.h"
-#include "jobfile/display_tables.h"
+#include "jobfile/reader/display_tables.h"
 
 namespace pym::driver_data {
 

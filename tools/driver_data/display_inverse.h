@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "jobfile/display_colour.h"
+#include "jobfile/reader/display_colour.h"
 #include "tools/driver_data/colour_measure.h"
 
 namespace pym::driver_data {

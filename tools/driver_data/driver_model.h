@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 #include "tools/driver_data/display_inverse.h"
 
 namespace pym::driver_data {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "jobfile/vqp_file.h"
+#include "jobfile/reader/vqp_file.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "jobfile/print_info.h"
+#include "jobfile/options/print_info.h"
 
 namespace {
 
