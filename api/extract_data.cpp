@@ -32,8 +32,12 @@ void write_job_time(const CVqpFile& job, char (&out)[20]) {
   std::strftime(out, sizeof out, "%d/%m/%Y %H:%M", &local);
 }
 
+// The record's text fields are fixed; a longer text is cut to fit, always terminated.
 void copy_text(char* out, std::size_t size, const char* text) {
-  std::snprintf(out, size, "%s", text);
+  if (size == 0) return;
+  const std::size_t n = ::strnlen(text, size - 1);
+  std::memcpy(out, text, n);
+  out[n] = '\0';
 }
 
 void fill_info(const CVqpFile& job, EXTRACT_INFO& info) {

@@ -60,7 +60,7 @@ int open_spool_file(PRINTER_PARAM& h) {
   pym::api::delete_old_files(folder.c_str(), PRINT_JOB_FILE_EXTENSION, limit, [](const struct stat& file) {
     return !pym::is_complete_job_file(file.st_mode);
   });
-  if (int r = open_cache_file(h, SPOOL_FILE_EXTENSION + 1)) return r;
+  if (int r = open_cache_file(h, &SPOOL_FILE_EXTENSION[1])) return r;
   if (!pym::spool::mark_ready(h.file)) {
     h.cacheFile->discard();
     return PRINT_OPEN_FAILED;
@@ -119,7 +119,7 @@ int ZROpenPrinter(PRINTER_PARAM** handle, const char* printerName, PYM6SP_OPTION
     if (int r = open_job_file(*h, option)) return r;
   } else if (fileOutput) {
     if (GetProcessID(PRINT_FILE_VIEWER_NAME) < 0) return PRINT_NO_VIEWER;
-    if (int r = open_cache_file(*h, PRINT_JOB_FILE_EXTENSION + 1)) return r;
+    if (int r = open_cache_file(*h, &PRINT_JOB_FILE_EXTENSION[1])) return r;
     h->outputPath = h->cacheFile->path();
   } else {
     // A queue must be named: the job would otherwise go nowhere.

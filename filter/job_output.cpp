@@ -27,7 +27,7 @@ std::unique_ptr<JobOutput> JobOutput::open(const char* queueName, const char* jo
                  PRINT_JOB_FILE_EXTENSION);
     return nullptr;
   }
-  auto file = pym::CacheFile::create(folder, id, PRINT_JOB_FILE_EXTENSION + 1, pym::TakenName::Suffix);
+  auto file = pym::CacheFile::create(folder, id, &PRINT_JOB_FILE_EXTENSION[1], pym::TakenName::Suffix);
   if (!file) {
     std::fprintf(stderr, "DEBUG: fopen error = %s%d%s\n", folder.c_str(), id,
                  PRINT_JOB_FILE_EXTENSION);

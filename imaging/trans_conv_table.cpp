@@ -1,6 +1,6 @@
 #include "imaging/trans_conv_table.h"
 
-PYM_EXPORT const uint16_t wConvTable[TRANS_CONV_TABLE_SIZE] = {
+const uint16_t wConvTable[TRANS_CONV_TABLE_SIZE] = {
     0,     0,     0,     0,     0,     0,     100,   117,   133,   149,   165,   181,   197,   212,   227,   242,
     256,   271,   285,   299,   313,   327,   341,   356,   371,   386,   402,   418,   435,   454,   473,   493,
     513,   536,   559,   584,   610,   637,   665,   695,   726,   759,   793,   828,   865,   903,   943,   985,

@@ -11,7 +11,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 build() {  # build <dir> <cmake options...>
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DPYM_BENCH=ON "$@" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; return 1; }
+  cmake -S . -B "$dir" -G Ninja -DPYM_BENCH=ON -DPYM_WERROR=ON "$@" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; return 1; }
   cmake --build "$dir" -j "$jobs"
 }
 
@@ -35,7 +35,7 @@ thread_tests="imaging_test_white_amount imaging_test_colour_match imaging_test_t
 # printer simulator serves each port on a thread of its own.
 thread_tests="$thread_tests bidi_test_fault_matrix bidi_test_job_client bidi_test_network_control_client bidi_test_network_port bidi_test_zrbidi_c_interface"
 cmake -S . -B build/thread -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPYM_SANITIZE_THREAD=ON \
-  -DPYM_BENCH=OFF > build/thread.configure.log 2>&1 || { cat build/thread.configure.log; exit 1; }
+  -DPYM_BENCH=OFF -DPYM_WERROR=ON > build/thread.configure.log 2>&1 || { cat build/thread.configure.log; exit 1; }
 cmake --build build/thread -j "$jobs" --target $thread_tests
 for t in $thread_tests; do
   TSAN_OPTIONS=halt_on_error=1 "build/thread/tests/$t" --gtest_brief=1

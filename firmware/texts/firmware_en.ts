@@ -148,16 +148,16 @@
         <translation>The printer could not store the data.</translation>
     </message>
     <message id="IDS_ERR_UNEXPECTED_ERROR">
-        <source>An unexpected error occurred while talking to the printer.</source>
-        <translation>An unexpected error occurred while talking to the printer.</translation>
+        <source>The printer could not be opened, or this computer refused the request: the printer was not found, is not supported or not connected, access to it was denied, or memory or a system service failed.</source>
+        <translation>The printer could not be opened, or this computer refused the request: the printer was not found, is not supported or not connected, access to it was denied, or memory or a system service failed.</translation>
     </message>
     <message id="IDS_ERR_COMMU_1">
-        <source>The printer cannot be reached. Check that it is on and connected.</source>
-        <translation>The printer cannot be reached. Check that it is on and connected.</translation>
+        <source>Communication with the printer failed, or the printer answered with an error. Check that it is turned on and connected, then start again.</source>
+        <translation>Communication with the printer failed, or the printer answered with an error. Check that it is turned on and connected, then start again.</translation>
     </message>
     <message id="IDS_ERR_NOTQWF">
-        <source>The chosen file is not a firmware file for this printer.</source>
-        <translation>The chosen file is not a firmware file for this printer.</translation>
+        <source>The chosen file is not a valid firmware file for this printer: its model, format or checksum is wrong, or it cannot be read.</source>
+        <translation>The chosen file is not a valid firmware file for this printer: its model, format or checksum is wrong, or it cannot be read.</translation>
     </message>
     <message id="IDS_ERR_SUPPORT">
         <source>This printer model is not supported by this firmware updater.</source>

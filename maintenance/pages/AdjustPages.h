@@ -38,6 +38,7 @@ class AdjustPages : public wizard::NSWizardPages {
   Q_OBJECT
 
  public:
+  using wizard::NSWizardPages::setVisible;  // QWidget's, beside the page set's own
   void startPage(int step) override;
   void adjustWizardButton() override;
   void actionWizardButton(int button, int step) override;

@@ -113,8 +113,11 @@ Stop IpPages::stopPage(int step) {
     }
     case 1: {
       std::uint32_t address = 0, mask = 0, gateway = 0;
-      const bool good = addressUInt(text2Address_->text(), address) & addressUInt(text2Mask_->text(), mask) &
-                        addressUInt(text2Gateway_->text(), gateway);
+      // All three are parsed, so that every field's value is read before the check.
+      const bool goodAddress = addressUInt(text2Address_->text(), address);
+      const bool goodMask = addressUInt(text2Mask_->text(), mask);
+      const bool goodGateway = addressUInt(text2Gateway_->text(), gateway);
+      const bool good = goodAddress && goodMask && goodGateway;
       if (!good) {
         sheet()->showAlert(kAddressRefused);
         return Stop::No;

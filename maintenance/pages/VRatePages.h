@@ -14,6 +14,7 @@ class VRatePages : public wizard::NSWizardPages {
   Q_OBJECT
 
  public:
+  using wizard::NSWizardPages::setVisible;  // QWidget's, beside the page set's own
   explicit VRatePages(QWidget* parent = nullptr);
 
   void setLanguage() override;

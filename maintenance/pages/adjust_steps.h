@@ -35,7 +35,8 @@ struct PatternStep {
   QLabel* image = nullptr;
   QLabel* memo = nullptr;
   QCheckBox* reset = nullptr;
-  QLabel *note, *caution;
+  QLabel* note = nullptr;
+  QLabel* caution = nullptr;
 };
 PatternStep AddPatternStep(OutletColumn& column, int digit, bool image, bool reset);
 
@@ -43,43 +44,46 @@ PatternStep AddPatternStep(OutletColumn& column, int digit, bool image, bool res
 struct ReadStep {
   Heading heading;
   QLabel* image = nullptr;
-  QLabel* note;
+  QLabel* note = nullptr;
 };
 ReadStep AddReadStep(OutletColumn& column, int digit, bool image);
 
 // The value page of one popup, with its example panel (label<d>Print, label<d>Close).
 struct ValueStep {
   Heading heading;
-  QLabel* number;
-  QComboBox* popup;
-  QPushButton* example;
-  QLabel* note;
-  ExamplePanel* panel;
-  QLabel* print;
-  QPushButton* close;
+  QLabel* number = nullptr;
+  QComboBox* popup = nullptr;
+  QPushButton* example = nullptr;
+  QLabel* note = nullptr;
+  ExamplePanel* panel = nullptr;
+  QLabel* print = nullptr;
+  QPushButton* close = nullptr;
 };
 ValueStep AddValueStep(OutletColumn& column, QWidget* owner, int digit, const std::vector<std::string>& items);
 void SetExampleTexts(const ValueStep& value, const char* print);
 
 struct ResultStep {
   Heading heading;
-  RadioMatrix* result;  // radio<d>Yes, radio<d>No
-  QPushButton* example;
-  QLabel* note;
-  QPushButton* readjust;
-  QLabel* returnTitle;
-  QPushButton* back;  // button<d>Return
+  RadioMatrix* result = nullptr;  // radio<d>Yes, radio<d>No
+  QPushButton* example = nullptr;
+  QLabel* note = nullptr;
+  QPushButton* readjust = nullptr;
+  QLabel* returnTitle = nullptr;
+  QPushButton* back = nullptr;  // button<d>Return
 };
 ResultStep AddResultStep(OutletColumn& column, int digit);
 void SetResultTexts(const ResultStep& result, const char* returnTitle, const char* back);
 
 // The result page's examples, good and bad, with their pictures where the procedure has them.
 struct ResultPanel {
-  ExamplePanel* panel;
-  QLabel *goodTitle, *goodMessage, *badTitle, *badMessage;
+  ExamplePanel* panel = nullptr;
+  QLabel* goodTitle = nullptr;
+  QLabel* goodMessage = nullptr;
+  QLabel* badTitle = nullptr;
+  QLabel* badMessage = nullptr;
   QLabel* goodImage = nullptr;
   QLabel* badImage = nullptr;
-  QPushButton* close;
+  QPushButton* close = nullptr;
 };
 ResultPanel AddResultPanel(QWidget* owner, int digit, bool pictures);
 // Null message keys leave the messages to the page set (joined texts).

@@ -136,16 +136,16 @@
         <translation>The printer did not accept the time.</translation>
     </message>
     <message id="IDS_ERR_UNEXPECTED_ERROR">
-        <source>The printer cannot be reached. Check its connection and that it is turned on.</source>
-        <translation>The printer cannot be reached. Check its connection and that it is turned on.</translation>
+        <source>The printer could not be opened, or this computer refused the request: the printer was not found, is not supported or not connected, access to it was denied, or memory or a system service failed. Check that the printer is connected and turned on, then try again.</source>
+        <translation>The printer could not be opened, or this computer refused the request: the printer was not found, is not supported or not connected, access to it was denied, or memory or a system service failed. Check that the printer is connected and turned on, then try again.</translation>
     </message>
     <message id="IDS_EER_COMMUNICATION">
-        <source>Communication with the printer failed. Check the cable or network and try again.</source>
-        <translation>Communication with the printer failed. Check the cable or network and try again.</translation>
+        <source>Communication with the printer failed: it did not answer in time, or its answer could not be read. Check the cable or network and try again.</source>
+        <translation>Communication with the printer failed: it did not answer in time, or its answer could not be read. Check the cable or network and try again.</translation>
     </message>
     <message id="IDS_ERR_USB_BUSY">
-        <source>The printer's USB port is in use by another program.</source>
-        <translation>The printer's USB port is in use by another program.</translation>
+        <source>The printer's USB port is in use by another program. Close that program and try again.</source>
+        <translation>The printer's USB port is in use by another program. Close that program and try again.</translation>
     </message>
     <message id="IDS_IP_CHKVER">
         <source>The printer's firmware does not support this setting.</source>
@@ -156,44 +156,44 @@
         <translation>Enter a valid IP address, subnet mask and default gateway.</translation>
     </message>
     <message id="IDS_POS_ERR_1">
-        <source>The value entered is out of range.</source>
-        <translation>The value entered is out of range.</translation>
+        <source>This horizontal correction would take the position value stored in the printer out of its range (-64 to 63). Choose a block nearer the middle.</source>
+        <translation>This horizontal correction would take the position value stored in the printer out of its range (-64 to 63). Choose a block nearer the middle.</translation>
     </message>
     <message id="IDS_CIRCULATION_SCHEDULE2_MESSAGEBOX1">
-        <source>A circulation time is not valid.</source>
-        <translation>A circulation time is not valid.</translation>
+        <source>Two circulation times that follow each other (the last of the day and the first of the next day included) must be at least 1 hour and at most 6 hours apart.</source>
+        <translation>Two circulation times that follow each other (the last of the day and the first of the next day included) must be at least 1 hour and at most 6 hours apart.</translation>
     </message>
     <message id="IDS_CIRCULATION_SCHEDULE2_MESSAGEBOX3">
-        <source>Two circulation times are the same.</source>
-        <translation>Two circulation times are the same.</translation>
+        <source>The time is out of range: the hour must be 0 to 23 and the minute 0 to 59.</source>
+        <translation>The time is out of range: the hour must be 0 to 23 and the minute 0 to 59.</translation>
     </message>
     <message id="IDS_ERR_HEADNO">
-        <source>The serial number entered is not valid.</source>
-        <translation>The serial number entered is not valid.</translation>
+        <source>The serial number is not valid: a white head's number is 6W, a capital letter and four digits (6WA1234); any other head's is 6C, a capital letter and four digits (6CA1234).</source>
+        <translation>The serial number is not valid: a white head's number is 6W, a capital letter and four digits (6WA1234); any other head's is 6C, a capital letter and four digits (6CA1234).</translation>
     </message>
     <message id="IDS_CIRCULATION_SCHEDULE2_MESSAGEBOX4">
-        <source>Circulation times must be at least one hour apart.</source>
-        <translation>Circulation times must be at least one hour apart.</translation>
+        <source>Enter at least six different circulation times.</source>
+        <translation>Enter at least six different circulation times.</translation>
     </message>
     <message id="IDS_CIRCULATION_SCHEDULE2_MESSAGEBOX5">
-        <source>Set at least one circulation time.</source>
-        <translation>Set at least one circulation time.</translation>
+        <source>No long circulation is chosen: mark one of the times as the long circulation.</source>
+        <translation>No long circulation is chosen: mark one of the times as the long circulation.</translation>
     </message>
     <message id="IDS_CIRCULATION_SCHEDULE2_MESSAGEBOX6">
-        <source>At most one long circulation can be set.</source>
-        <translation>At most one long circulation can be set.</translation>
+        <source>The long circulation is marked beside an empty field: mark a field that holds a time.</source>
+        <translation>The long circulation is marked beside an empty field: mark a field that holds a time.</translation>
     </message>
     <message id="IDS_HUMID2_MESSAGE1">
-        <source>A humidifier time is not valid.</source>
-        <translation>A humidifier time is not valid.</translation>
+        <source>Every ticked day needs both a start and a stop time, each a time of day (HH:MM, hour 0 to 23, minute 0 to 59).</source>
+        <translation>Every ticked day needs both a start and a stop time, each a time of day (HH:MM, hour 0 to 23, minute 0 to 59).</translation>
     </message>
     <message id="IDS_HUMID2_MESSAGE2">
-        <source>The stop time must come after the start time.</source>
-        <translation>The stop time must come after the start time.</translation>
+        <source>On every ticked day the start time must come before the stop time (a period over midnight is not accepted).</source>
+        <translation>On every ticked day the start time must come before the stop time (a period over midnight is not accepted).</translation>
     </message>
     <message id="IDS_ERR_BUG">
-        <source>The operation failed.</source>
-        <translation>The operation failed.</translation>
+        <source>The operation failed: the printer or this program met an unexpected condition, or the check pattern could not be sent to the print queue.</source>
+        <translation>The operation failed: the printer or this program met an unexpected condition, or the check pattern could not be sent to the print queue.</translation>
     </message>
     <message id="IDS_CAUTION">
         <source>Caution: keep your hands away from the platen while the printer prints.</source>
@@ -264,8 +264,8 @@
         <translation>The colour adjustment is complete. Click Next to return to the main page.</translation>
     </message>
     <message id="IDS_COLOR_EXAM1_1">
-        <source>Choose 0 when the middle block looks even. A block to the left means a negative value, to the right a positive one.</source>
-        <translation>Choose 0 when the middle block looks even. A block to the left means a negative value, to the right a positive one.</translation>
+        <source>Each numbered block is a row of solid and half-tone strips of every ink. Choose 0 when the middle block's two halves look the same; the blocks above it have negative numbers, the blocks below it positive ones.</source>
+        <translation>Each numbered block is a row of solid and half-tone strips of every ink. Choose 0 when the middle block's two halves look the same; the blocks above it have negative numbers, the blocks below it positive ones.</translation>
     </message>
     <message id="IDS_DONE">
         <source>Done</source>
@@ -480,12 +480,12 @@
         <translation>Choose Yes if the middle block is the best one, No to adjust again.</translation>
     </message>
     <message id="IDS_IMPACT5_2">
-        <source>To choose another head:</source>
-        <translation>To choose another head:</translation>
+        <source>To go back to an earlier step without confirming this result:</source>
+        <translation>To go back to an earlier step without confirming this result:</translation>
     </message>
     <message id="IDS_IMPACT5_RETURN">
-        <source>Choose the head</source>
-        <translation>Choose the head</translation>
+        <source>Go back</source>
+        <translation>Go back</translation>
     </message>
     <message id="IDS_IMPACT6_2">
         <source>Click Next to print the check pattern.</source>

@@ -74,7 +74,7 @@ class ExportedNames : public ::testing::Test {
 
 TEST_F(ExportedNames, BothNamesOfEveryFunction) {
   for (const TwinNames& twin : kTwins) {
-    if (twin.zr) EXPECT_NE(find(twin.zr), nullptr) << twin.zr;
+    if (twin.zr) { EXPECT_NE(find(twin.zr), nullptr) << twin.zr; }
     EXPECT_NE(find(twin.pym6sp), nullptr) << twin.pym6sp;
   }
   EXPECT_EQ(find("ZRCheckOption"), nullptr);

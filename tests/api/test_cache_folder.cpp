@@ -157,14 +157,14 @@ TEST_F(OldFiles, OnlyTheCallersOwnRegularFilesGo) {
   ::mkfifo((folder() + "4.tmp").c_str(), 0600);
   const bool root = ::geteuid() == 0;
   const fs::path others = old_file(folder() + "5.tmp");
-  if (root) ASSERT_EQ(::chown(others.c_str(), kOtherUser, kOtherUser), 0);
+  if (root) { ASSERT_EQ(::chown(others.c_str(), kOtherUser, kOtherUser), 0); }
   DeleteOldFile(folder().c_str(), ".tmp", kLimit);
   EXPECT_FALSE(fs::exists(own));
   EXPECT_TRUE(fs::exists(outside));
   EXPECT_TRUE(fs::is_symlink(folder() + "2.tmp"));
   EXPECT_TRUE(fs::is_directory(folder() + "3.tmp"));
   EXPECT_TRUE(fs::exists(folder() + "4.tmp"));
-  if (root) EXPECT_TRUE(fs::exists(others)) << "another user's file";
+  if (root) { EXPECT_TRUE(fs::exists(others)) << "another user's file"; }
 }
 
 }  // namespace

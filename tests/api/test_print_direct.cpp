@@ -61,7 +61,7 @@ Bytes read(const fs::path& p) {
 int load(const fs::path& p, CVqpFile& file) {
   char message[1024] = {};
   const int r = file.LoadData(message, 0, nullptr, false, false);
-  EXPECT_GE(r, 0) << message;
+  EXPECT_GE(r, 0) << p << ": " << message;
   return r;
 }
 

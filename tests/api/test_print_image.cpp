@@ -221,7 +221,7 @@ TEST(ImageRep, ImagesLargerThanTheLargestPlatenAreRefused) {
     write_grey_png(path, row.width, row.height, 1, [](int, std::vector<unsigned char>&) {});
     IMAGE_DATA* image = imageRepWithContentsOfFile(path.c_str());
     EXPECT_EQ(image != nullptr, row.loads);
-    if (image) EXPECT_EQ(image->width, row.width);
+    if (image) { EXPECT_EQ(image->width, row.width); }
     ReleaseImageRep(image);
   }
 }

@@ -137,7 +137,7 @@ TEST(CommandJobs, EveryClassIsSentAsItsControlJob) {
     EXPECT_EQ(job.end.kind, 0);
     EXPECT_EQ(job.end.jobId, 7u);
     ASSERT_EQ(job.commands.size(), row.maintenance ? 2u : 1u);
-    if (row.maintenance) EXPECT_EQ(job.commands[0].id, 0x16);
+    if (row.maintenance) { EXPECT_EQ(job.commands[0].id, 0x16); }
     EXPECT_EQ(job.commands.back().id, row.request);
     EXPECT_EQ(job.commands.back().payload.size(), row.payload);
     EXPECT_EQ(job.RequiredResponseCount(), job.commands.size());

@@ -107,7 +107,7 @@ TEST_P(ScannerSearch, TakesOnlyAVendorSpecificInterfaceTwo) {
   const auto controller = QXUSBController::initScannerWithLocationID(backend, kLocation);
   EXPECT_EQ(controller->deviceIsValid(), GetParam().opens);
   EXPECT_EQ(controller->hasOpenInterface(), GetParam().opens);
-  if (!GetParam().opens) EXPECT_EQ(backend->device(0).openHandles, 0);
+  if (!GetParam().opens) { EXPECT_EQ(backend->device(0).openHandles, 0); }
 }
 
 FakeDevice WithoutEndpointsButAlternateOne() {

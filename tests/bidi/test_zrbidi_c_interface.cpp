@@ -641,7 +641,7 @@ TEST_P(ControlFunctions, RecordOfTheControlReply) {
   sim.set_control_reply(GetParam().requestId, payload);
   EXPECT_EQ(Take(GetParam().json(printer, &err)), GetParam().expected(payload));
   EXPECT_EQ(err.code, 0);
-  if (GetParam().raw != nullptr) EXPECT_EQ(Take(GetParam().raw(printer, &err)), payload);
+  if (GetParam().raw != nullptr) { EXPECT_EQ(Take(GetParam().raw(printer, &err)), payload); }
   EXPECT_EQ(sim.received_control_requests().front().identifier, GetParam().requestId);
   EXPECT_TRUE(sim.received_jobs().empty());
 }

@@ -23,7 +23,7 @@ struct CupsQueue {
   std::string ppd;
   // Where the queue's jobs go; empty gives a back end that writes each job into a file
   // (wait_for_job), "socket://127.0.0.2:9100" the print system's own socket back end.
-  std::string deviceUri;
+  std::string deviceUri{};
 };
 
 std::string minimal_ppd(const std::string& makeAndModel);

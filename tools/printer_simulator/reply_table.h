@@ -20,7 +20,7 @@ struct CommandReply {
   std::uint16_t replyId = 0;
   Bytes payload;
   bool silent = false;  // the printer sends nothing for this request
-  std::vector<ExtraReply> more;  // further reply commands of the same job, in order
+  std::vector<ExtraReply> more{};  // further reply commands of the same job, in order
 };
 
 using ReplyTable = std::map<std::uint16_t, CommandReply>;
