@@ -8,7 +8,6 @@
 #include <utime.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -188,27 +187,27 @@ TEST(GetProcessID, FindsAProcessByTheFullNameOfItsExecutable) {
   pymtest::TempDir dir;
   // 16 characters, one more than comm keeps, and this test's own: the same name as a
   // program running elsewhere on the machine would find that one.
-  char name[17];
-  std::snprintf(name, sizeof name, "PYMTEST%09d", static_cast<int>(getpid()) % 1000000000);
+  const std::string pid = std::to_string(getpid() % 1000000000);
+  const std::string name = "PYMTEST" + std::string(9 - pid.size(), '0') + pid;
   const auto program = dir / name;
   std::filesystem::copy_file("/bin/sleep", program);
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    execl(program.c_str(), name, "30", static_cast<char*>(nullptr));
+    execl(program.c_str(), name.c_str(), "30", static_cast<char*>(nullptr));
     _exit(127);
   }
   int found = -1;
   for (int i = 0; i < 100 && found != child; ++i) {
-    found = GetProcessID(name);
+    found = GetProcessID(name.c_str());
     if (found != child) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_EQ(found, child);
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
 
-  EXPECT_EQ(GetProcessID((std::string(name) + "X").c_str()), -1);  // 17 characters never match
+  EXPECT_EQ(GetProcessID((name + "X").c_str()), -1);  // 17 characters never match
   EXPECT_EQ(GetProcessID("no-such-program"), -1);
   EXPECT_EQ(GetProcessID(""), -1);
 }
