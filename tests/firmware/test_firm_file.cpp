@@ -52,7 +52,9 @@ TEST(FirmwareVersion, ReadsOnlyTheFormItIsShownIn) {
                         Case{"1-02-0003", std::nullopt}, Case{"G.02.0003", std::nullopt}, Case{"1.02.000x", std::nullopt},
                         Case{"", std::nullopt}, Case{"1.02.0003 ", std::nullopt}}) {
     EXPECT_EQ(parse_version_text(c.text), c.version) << c.text;
-    if (c.version) EXPECT_EQ(parse_version_text(version_text(*c.version)), c.version) << c.text;
+    if (c.version) {
+      EXPECT_EQ(parse_version_text(version_text(*c.version)), c.version) << c.text;
+    }
   }
 }
 
