@@ -49,6 +49,7 @@ constexpr ErrorText kTexts[] = {
     {option_check::kTransFileResolution, "The transparency side file was made at another resolution"},
     {option_check::kTransFilePageSize, "The transparency side file was made for another platen"},
     // The raster filter (filter/filter_status.h).
+    {-990, "The raster page does not fit the platen"},
     {-997, "The page's raster or image data is unreadable or ends early"},
     {-998, "The library's temporary image file is missing or not the job user's"},
     {-999, "The file-output job file cannot be created in the cache folder"},

@@ -6,7 +6,7 @@
 //   imaging/imaging_codes.h   the pipeline and each of its stages
 //   bidi/error.h              printer communication (1000...; other values are the printer's)
 //   api/api_codes.h           print handles, sink, senders, job tools, logs and status
-//   filter/filter_status.h    the raster filter's statuses (-997 to -999)
+//   filter/filter_status.h    the raster filter's statuses (-990, -997 to -999)
 #include <span>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #pragma once
 // The print settings of a spooler-mode job: every value of the option record as text,
-// in the order they are set, for the queue's raster filter to rebuild the record from.
+// in the order they are set (that of the option key table), for the queue's raster
+// filter to rebuild the record from.
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,14 +9,6 @@
 #include "jobfile/options/pym6sp_option.h"
 
 namespace pym::spool {
-
-// Key names the filter reads back.
-inline constexpr const char* kJobIdKey = "VqJobID";
-inline constexpr const char* kResolutionKey = "VqResolution";
-// Suffix of the resolution choice that selects the temporary-file input.
-inline constexpr const char* kApiSuffix = "api";
-// Its presence lets the filter run at all.
-inline constexpr const char* kSidesImagedKey = "com.apple.print.PrintSettings.PMTotalSidesImaged..n.";
 
 using Setting = std::pair<std::string, std::string>;
 

@@ -33,6 +33,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+# The print system's image and PDF filters turn pictures and documents into raster.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS cups-filters)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS cups)
 set(CPACK_STRIP_FILES ON)
 # Directories of the driver and cache folders keep the modes the install gave them.

@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 // libcups keeps its PPD functions, deprecated, and this filter needs them.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -17,17 +18,30 @@ cups_option_t* options = nullptr;
 
 namespace {
 
+using pym::options::store;
+
 constexpr int kMaxCopies = 999;
 constexpr int kUnlistedResolution = 1;
 constexpr int kResolutionsPerInput = 5;  // "...dpi" then the same five as "...api"
-constexpr int kRasterReserved1 = 3;
-constexpr int kRasterReserved2 = -1;
 
-uint8_t low_byte(int value) { return static_cast<uint8_t>(value & 0xFF); }
+// The choice's position; -1 when missing, -2 when unlisted (the check refuses both).
+int choice_of(const pym::options::OptionKey& key, const char* value) {
+  if (!value) return -1;
+  return pym::options::choice_index(key, value).value_or(-2);
+}
 
-int platen_height_index(const char* value) {
-  if (!value || std::strlen(value) != 1 || value[0] < 'A' || value[0] > 'H') return -1;
-  return value[0] - 'A';
+int platen_height_index(const pym::options::OptionKey& key, const char* value) {
+  if (!value) return -1;
+  return pym::options::choice_index(key, value).value_or(-1);
+}
+
+// 0 to 4 for a "dpi" choice, 5 to 9 for its "api" twin; a missing or unlisted one is 1.
+int resolution_of(const pym::options::OptionKey& key, const char* value) {
+  if (!value) return kUnlistedResolution;
+  if (const auto index = pym::options::choice_index(key, value)) return *index;
+  for (std::size_t i = 0; i < key.choices.size(); ++i)
+    if (pym::options::api_twin(key.choices[i]) == value) return static_cast<int>(i) + kResolutionsPerInput;
+  return kUnlistedResolution;
 }
 
 int copies_of(const char* text) {
@@ -88,55 +102,50 @@ int MatchOption(const char* name, const char* choice0, ...) {
 }
 
 bool GetPYMOption(PYM6SP_OPTION& option, int, char** argv) {
+  using pym::options::KeyKind;
   option.outputPath[0] = '\0';
   option.copies = copies_of(argv[4]);
   std::strncpy(option.title, argv[3] ? argv[3] : "", sizeof option.title);
-  option.pageSize = low_byte(MatchOption("PageSize", "16x21", "16x18", "14x16", "10x12", "7x8",
-                                         "24x24", "18x22", nullptr));
-  const int platenHeight = platen_height_index(GetOption("VqPlatenHeight"));
-  option.platenHeightSet = platenHeight >= 0 ? 1 : 0;
-  option.platenHeight = low_byte(std::max(platenHeight, 0));
-  option.ink = low_byte(MatchOption("VqInk", "ColorOnly", "WhiteOnly", "WhiteColor", "BlackOnly",
-                                    nullptr));
-  option.special = BooleanOption("VqSpecial");
-  option.colorMode = low_byte(MatchOption("VqColorMode", "Vibrant", "Natural", nullptr));
-  int resolution = MatchOption("VqResolution", "0606dpi", "1212dpi", "1209dpi", "1206dpi",
-                               "12HQdpi", "0606api", "1212api", "1209api", "1206api", "12HQapi",
-                               nullptr);
-  if (resolution < 0) resolution = kUnlistedResolution;
-  const bool rasterJob = resolution < kResolutionsPerInput;
-  option.resolution = low_byte(resolution % kResolutionsPerInput);
-  option.ecoMode = BooleanOption("VqEcoMode");
-  option.highlight = low_byte(IntegerOption("VqHighlight"));
-  option.mask = low_byte(IntegerOption("VqMask"));
-  option.volumeInk = low_byte(IntegerOption("VqVolumeInk"));
-  option.doublePrint = low_byte(IntegerOption("VqDoublePrint"));
-  option.divide = BooleanOption("VqDivide");
-  option.divideSpan = low_byte(IntegerOption("VqDivideSpan"));
-  option.pause = BooleanOption("VqPause");
-  option.pauseSpan = low_byte(IntegerOption("VqPauseSpan"));
-  option.materialBlack = BooleanOption("VqMaterialBlack");
-  option.multiplePass = BooleanOption("VqMultiplePass");
-  option.transparent = BooleanOption("VqTransparent");
-  option.transparentColor = IntegerOption("VqTransparent");
-  option.tolerance = low_byte(IntegerOption("VqTolerance"));
-  option.minWhite = low_byte(IntegerOption("VqMinWhite"));
-  option.choke = low_byte(IntegerOption("VqChoke"));
-  option.nonBleed = BooleanOption("VqNonBleed");
-  option.saturation = low_byte(IntegerOption("VqSaturation"));
-  option.brightness = low_byte(IntegerOption("VqBrightness"));
-  option.contrast = low_byte(IntegerOption("VqContrast"));
-  option.cyanBalance = IntegerOption("VqCyanBalance");
-  option.magentaBalance = IntegerOption("VqMagentaBalance");
-  option.yellowBalance = IntegerOption("VqYellowBalance");
-  option.blackBalance = IntegerOption("VqBlackBalance");
-  option.special1Balance = IntegerOption("VqSpecial1Balance");
-  option.special2Balance = IntegerOption("VqSpecial2Balance");
-  option.uniDirection = BooleanOption("VqUniDirection");
+  bool rasterJob = true;
+  for (const pym::options::OptionKey& key : pym::options::option_keys()) {
+    const std::string name(key.keyword);
+    switch (key.kind) {
+      case KeyKind::kChoice:
+        store(option, key.field, choice_of(key, GetOption(name.c_str())));
+        break;
+      case KeyKind::kPlatenHeight: {
+        const int platenHeight = platen_height_index(key, GetOption(name.c_str()));
+        store(option, key.flag, platenHeight >= 0 ? 1 : 0);
+        store(option, key.field, std::max(platenHeight, 0));
+        break;
+      }
+      case KeyKind::kResolution: {
+        const int resolution = resolution_of(key, GetOption(name.c_str()));
+        rasterJob = resolution < kResolutionsPerInput;
+        store(option, key.field, resolution % kResolutionsPerInput);
+        break;
+      }
+      case KeyKind::kFlag:
+      case KeyKind::kSubMode:
+        store(option, key.field, BooleanOption(name.c_str()));
+        break;
+      case KeyKind::kByte:
+      case KeyKind::kBalance:
+        store(option, key.field, IntegerOption(name.c_str()));
+        break;
+      case KeyKind::kTransparent:
+        store(option, key.flag, BooleanOption(name.c_str()));
+        store(option, key.field, IntegerOption(name.c_str()));
+        break;
+      default:  // estimates, the job id and the sides are no field; reserved words below
+        break;
+    }
+  }
   // Side files are made and applied through the library only.
   option.transFileMode = PYM6SP_TRANS_NONE;
   std::memset(option.transFilePath, 0, sizeof option.transFilePath);
-  option.reserved1 = rasterJob ? kRasterReserved1 : IntegerOption("VqReserved1");
-  option.reserved2 = rasterJob ? kRasterReserved2 : IntegerOption("VqReserved2");
+  for (const pym::options::OptionKey& key : pym::options::option_keys())
+    if (key.kind == KeyKind::kReserved)
+      store(option, key.field, rasterJob ? key.rasterValue : IntegerOption(std::string(key.keyword).c_str()));
   return rasterJob;
 }

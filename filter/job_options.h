@@ -4,10 +4,8 @@
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
+#include "jobfile/options/option_keys.h"
 #include "jobfile/options/pym6sp_option.h"
-
-// Present only in jobs of a print system that adds it (the library's spooler mode sets it).
-#define PYM_TOTAL_SIDES_KEY "com.apple.print.PrintSettings.PMTotalSidesImaged..n."
 
 // The open PPD (or NULL) and the parsed job options, for the whole run.
 extern ppd_file_t* thisPPD;

@@ -1,18 +1,39 @@
 #pragma once
 // The two sources of the filter's one page: the print system's raster, or the temporary
 // image file that the library's spooler mode writes while the filter reads it.
+#include <cups/raster.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "api/print_handle.h"
 
-// Reads the first raster page (argv[6], else standard input) in bands of 600 lines.
-// FILTER_PAGE_DONE, FILTER_PAGE_CANCELLED, FILTER_INPUT_FAILED (with an "ERROR: " line)
-// or a negative code of the handle.
-int ProcessFilter(PRINTER_PARAM* handle, int argc, char** argv);
+// The job's raster (argv[6], else standard input), open beyond its first page so that
+// the later pages can be counted once the job file is complete.
+class RasterStream {
+ public:
+  // Null after an "ERROR: " line when the file or the raster cannot be opened.
+  static std::unique_ptr<RasterStream> open(int argc, char** argv);
+  ~RasterStream();
+  RasterStream(const RasterStream&) = delete;
+  RasterStream& operator=(const RasterStream&) = delete;
+  cups_raster_t* raster() const;
+  std::uint64_t unreadBytes = 0;  // of the first page, after ProcessFilter
+
+ private:
+  struct Reader;
+  explicit RasterStream(std::unique_ptr<Reader> reader);
+  std::unique_ptr<Reader> reader_;
+};
+
+// Reads the first raster page in bands of 600 lines, placed on the platen.
+// FILTER_PAGE_DONE, FILTER_PAGE_CANCELLED, FILTER_INPUT_FAILED (with an "ERROR: " line),
+// FILTER_PAGE_REFUSED (LastPageRefusal() says why) or a negative code of the handle.
+int ProcessFilter(PRINTER_PARAM* handle, RasterStream& stream);
 
 // Where the temporary image file may be read from and what it may hold.
 struct ApiSource {

@@ -13,7 +13,9 @@
 #include "filter/filter_status.h"
 #include "filter/job_options.h"
 #include "filter/job_output.h"
+#include "filter/later_pages.h"
 #include "filter/page_input.h"
+#include "filter/raster_page.h"
 #include "imaging/colour_file_reader.h"
 
 // libcups keeps its PPD functions, deprecated, and this filter needs them.
@@ -34,16 +36,28 @@ using Ppd = std::unique_ptr<ppd_file_t, PpdCloser>;
 // The print system shows the job's last "ERROR: " line to the user.
 void report_failure(int code) {
   const std::string& file = pym::colour_file::last_unopened_file();
-  const std::string message =
-      pym::error_message(code, pym::names_a_file(code) ? file : std::string());
-  std::fprintf(stderr, "ERROR: %s\n", message.c_str());
+  const std::string detail = code == FILTER_PAGE_REFUSED ? LastPageRefusal()
+                             : pym::names_a_file(code) ? file
+                                                       : std::string();
+  std::fprintf(stderr, "ERROR: %s\n", pym::error_message(code, detail).c_str());
 }
 
-int feed_page(PRINTER_PARAM* handle, bool rasterJob, int argc, char** argv,
+// The scheduler counts the printed page (job-impressions-completed, page_log) from this;
+// the option check has kept the copies within 1 to 999.
+void report_page(const PYM6SP_OPTION& option) { std::fprintf(stderr, "PAGE: 1 %d\n", option.copies); }
+
+// Once the job file is complete: what the raster held beyond its one page.
+void report_later_pages(RasterStream* raster) {
+  if (!raster) return;
+  const std::string warning = LaterPagesWarning(CountLaterPages(raster->raster(), raster->unreadBytes));
+  if (!warning.empty()) std::fprintf(stderr, "%s\n", warning.c_str());
+}
+
+int feed_page(PRINTER_PARAM* handle, RasterStream* raster, char** argv,
               const PYM6SP_OPTION& option) {
-  if (rasterJob) return ProcessFilter(handle, argc, argv);
+  if (raster) return ProcessFilter(handle, *raster);
   ApiSource source;
-  if (!ApiSourceOfJob(argv[2], IntegerOption("VqJobID"), option.pageSize, source))
+  if (!ApiSourceOfJob(argv[2], IntegerOption(pym::options::kJobIdKey.data()), option.pageSize, source))
     return FILTER_TEMP_FILE_FAILED;
   return ProcessApi(handle, source);
 }
@@ -73,10 +87,12 @@ int read_job(int argc, char** argv, Ppd& ppd) {
 // output; 0 or the exit status.
 int write_job(JobOutput& output, int argc, char** argv, const PYM6SP_OPTION& option,
               bool rasterJob) {
+  std::unique_ptr<RasterStream> raster;
+  if (rasterJob && !(raster = RasterStream::open(argc, argv))) return FILTER_INPUT_FAILED;
   PRINTER_PARAM* handle = nullptr;
   if (const int opened = ZROpenPrinterFile(&handle, output.stream(), option); opened < 0)
     return opened;
-  const int fed = feed_page(handle, rasterJob, argc, argv, option);
+  const int fed = feed_page(handle, raster.get(), argv, option);
   // A cancelled job ends without its job end: the back end must not take it as whole.
   if (fed == FILTER_PAGE_CANCELLED) {
     std::fflush(stdout);
@@ -85,6 +101,8 @@ int write_job(JobOutput& output, int argc, char** argv, const PYM6SP_OPTION& opt
   if (fed < 0) return fed;
   if (const int closed = ZRClosePrinter(handle); closed < 0) return closed;
   if (!output.finish()) return FILTER_JOB_FILE_FAILED;
+  report_page(option);
+  report_later_pages(raster.get());
   return 0;
 }
 

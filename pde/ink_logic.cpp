@@ -1,7 +1,9 @@
 #include "pde/ink_logic.h"
 
 #include <cstring>
+#include <string_view>
 
+#include "jobfile/options/option_keys.h"
 #include "jobfile/options/print_estimate.h"
 #include "pde/ink_sets.h"
 #include "pde/pde_values.h"
@@ -19,6 +21,18 @@ std::string value_in(const OutputBin& bin, const std::string& key) {
 
 uint8_t low_byte(int value) { return static_cast<uint8_t>(value & 0xFF); }
 
+// The options of this panel: their values are in its output bin, the others' in the
+// settings of the other panels.
+bool ownKey(std::string_view key) {
+  static constexpr std::string_view kOwn[] = {"VqVolumeInk",  "VqDoublePrint", "VqHighlight",
+                                              "VqMask",       "VqDivide",      "VqDivideSpan",
+                                              "VqPause",      "VqPauseSpan",   "VqMaterialBlack",
+                                              "VqMultiplePass"};
+  for (std::string_view own : kOwn)
+    if (own == key) return true;
+  return false;
+}
+
 }  // namespace
 
 bool InkState::color() const { return ink != kWhiteOnly; }
@@ -33,42 +47,27 @@ int highlightLimit(std::optional<int> resolution, bool divide) {
 }
 
 PYM6SP_OPTION inkOption(const InkState& state, const OutputBin& bin, const OtherSetting& other) {
+  using pym::options::KeyKind;
   PYM6SP_OPTION o;
   std::memset(&o, 0, sizeof o);
-  const auto own = [&](const char* key) { return integerFromString(value_in(bin, key)); };
-  const auto ownFlag = [&](const char* key) -> uint8_t {
-    return booleanFromString(value_in(bin, key)) ? 1 : 0;
-  };
-  const auto text = [&](const char* key) { return other(key).value_or(std::string()); };
-  const auto number = [&](const char* key) { return integerFromString(text(key)); };
-  const auto flag = [&](const char* key) -> uint8_t { return booleanFromString(text(key)) ? 1 : 0; };
+  for (const pym::options::OptionKey& key : pym::options::option_keys()) {
+    const std::string name(key.keyword);
+    const auto text = [&] { return ownKey(name) ? value_in(bin, name) : other(name).value_or(std::string()); };
+    switch (key.kind) {
+      case KeyKind::kFlag:
+      case KeyKind::kSubMode:
+        pym::options::store(o, key.field, booleanFromString(text()) ? 1 : 0);
+        break;
+      case KeyKind::kByte:
+      case KeyKind::kBalance:
+        pym::options::store(o, key.field, integerFromString(text()));
+        break;
+      default:  // the indexes come from the state; the rest take no part in the estimates
+        break;
+    }
+  }
   o.ink = state.ink ? low_byte(*state.ink) : kNoIndex;
-  o.special = flag("VqSpecial");
   o.resolution = state.resolution ? low_byte(*state.resolution) : kNoIndex;
-  o.ecoMode = flag("VqEcoMode");
-  o.highlight = low_byte(own("VqHighlight"));
-  o.mask = low_byte(own("VqMask"));
-  o.volumeInk = low_byte(own("VqVolumeInk"));
-  o.doublePrint = low_byte(own("VqDoublePrint"));
-  o.divide = ownFlag("VqDivide");
-  o.divideSpan = low_byte(own("VqDivideSpan"));
-  o.pause = ownFlag("VqPause");
-  o.pauseSpan = low_byte(own("VqPauseSpan"));
-  o.materialBlack = ownFlag("VqMaterialBlack");
-  o.multiplePass = ownFlag("VqMultiplePass");
-  o.tolerance = low_byte(number("VqTolerance"));
-  o.minWhite = low_byte(number("VqMinWhite"));
-  o.choke = low_byte(number("VqChoke"));
-  o.nonBleed = flag("VqNonBleed");
-  o.saturation = low_byte(number("VqSaturation"));
-  o.brightness = low_byte(number("VqBrightness"));
-  o.contrast = low_byte(number("VqContrast"));
-  o.cyanBalance = number("VqCyanBalance");
-  o.magentaBalance = number("VqMagentaBalance");
-  o.yellowBalance = number("VqYellowBalance");
-  o.blackBalance = number("VqBlackBalance");
-  o.special1Balance = number("VqSpecial1Balance");
-  o.special2Balance = number("VqSpecial2Balance");
   o.uniDirection = state.uniDirect ? 1 : 0;
   return o;
 }

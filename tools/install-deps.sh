@@ -6,7 +6,7 @@ packages=(
   libplist-dev libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev nlohmann-json3-dev
   libcups2-dev libcupsimage2-dev libsnmp-dev libusb-1.0-0-dev
-  cups-daemon cups-client cups
+  cups-daemon cups-client cups cups-filters
   liblcms2-dev
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   dbus xdg-utils fonts-dejavu-core

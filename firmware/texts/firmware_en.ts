@@ -139,10 +139,6 @@
         <source>The printer's USB port is in use by another program. Close it and try again.</source>
         <translation>The printer's USB port is in use by another program. Close it and try again.</translation>
     </message>
-    <message id="IDS_ERR_DEVICE">
-        <source>The printer reported a device error.</source>
-        <translation>The printer reported a device error.</translation>
-    </message>
     <message id="IDS_ERR_EEPROM_WRITE">
         <source>The printer could not store the data.</source>
         <translation>The printer could not store the data.</translation>

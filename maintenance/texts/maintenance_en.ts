@@ -115,10 +115,6 @@
         <source>The printer cannot enter maintenance mode now. Wait until it is idle and try again.</source>
         <translation>The printer cannot enter maintenance mode now. Wait until it is idle and try again.</translation>
     </message>
-    <message id="IDS_ERR_DEVICE">
-        <source>The printer reported a device error.</source>
-        <translation>The printer reported a device error.</translation>
-    </message>
     <message id="IDS_ERR_EEPROM_WRITE">
         <source>The printer could not store the setting.</source>
         <translation>The printer could not store the setting.</translation>

@@ -36,6 +36,10 @@ struct RasterPage {
   unsigned bytesPerLine = 0;    // 0: width x 3 (or 1 for grey)
   unsigned linesWritten = ~0u;  // fewer than height: the stream is cut
   std::function<void(unsigned y, unsigned char* line)> fill;  // default: mid grey
+  // The page the raster belongs to: the 7 x 8 platen, in points, at 600 dpi.
+  unsigned pageSize[2] = {504, 576};
+  unsigned resolution[2] = {600, 600};
+  float imagingBox[4] = {0, 0, 0, 0};  // points from the lower left; all zero: none
 };
 
 inline unsigned colours_of(cups_cspace_t space) { return space == CUPS_CSPACE_K ? 1 : 3; }
@@ -45,9 +49,11 @@ inline void write_raster(const fs::path& path, const std::vector<RasterPage>& pa
   cups_raster_t* raster = cupsRasterOpen(fd, CUPS_RASTER_WRITE);
   for (const RasterPage& page : pages) {
     cups_page_header2_t header{};
-    header.HWResolution[0] = header.HWResolution[1] = 600;
-    header.PageSize[0] = page.width * 72 / 600;
-    header.PageSize[1] = page.height * 72 / 600;
+    for (int i = 0; i < 2; ++i) {
+      header.HWResolution[i] = page.resolution[i];
+      header.PageSize[i] = page.pageSize[i];
+    }
+    for (int i = 0; i < 4; ++i) header.cupsImagingBBox[i] = page.imagingBox[i];
     header.cupsWidth = page.width;
     header.cupsHeight = page.height;
     header.cupsBitsPerColor = page.bitsPerColor;

@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filter/job_options.h"
+#include "jobfile/options/option_keys.h"
 #include "jobfile/options/pym6sp_option.h"
 #include "jobfile/options/print_info.h"
 #include "support/colour_fixtures.h"
+#include "tools/printer_simulator/printer_simulator.h"
 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
@@ -41,6 +44,24 @@ TEST_F(DriverPpdFile, NamesTheQueueTypeAndHandsRasterToTheFilter) {
   EXPECT_STREQ(ppd_->filters[0], "application/vnd.cups-raster 0 RasterFilter");
 }
 
+// The print system matches a discovered printer's device ID with the driver's by
+// manufacturer and model (lpinfo -m --device-id).
+TEST_F(DriverPpdFile, DeviceIdNamesTheMakeAndModelThePrinterReports) {
+  ASSERT_NE(ppd_, nullptr);
+  const ppd_attr_t* id = ppdFindAttr(ppd_, "1284DeviceID", nullptr);
+  ASSERT_NE(id, nullptr);
+  const auto field = [](std::string_view deviceId, std::string_view key) {
+    const std::size_t at = deviceId.find(key);
+    if (at == std::string_view::npos) return std::string_view();
+    const std::string_view rest = deviceId.substr(at + key.size());
+    return rest.substr(0, rest.find(';'));
+  };
+  for (const char* key : {"MFG:", "MDL:"}) {
+    EXPECT_FALSE(field(pym::simulator::kDefaultDeviceId, key).empty()) << key;
+    EXPECT_EQ(field(id->value, key), field(pym::simulator::kDefaultDeviceId, key)) << key;
+  }
+}
+
 TEST_F(DriverPpdFile, PageSizesAreThePlatensAt600Dpi) {
   ASSERT_NE(ppd_, nullptr);
   // Row 0, 16 x 21 in, is refused by the option check.
@@ -60,30 +81,60 @@ TEST_F(DriverPpdFile, PageSizesAreThePlatensAt600Dpi) {
   }
 }
 
+// The PPD offers each key of the option table that a dialog sets, with the choices the
+// filter matches, and none that only the library's spooler sets.
 TEST_F(DriverPpdFile, OffersEveryChoiceKeywordTheFilterKnows) {
+  using pym::options::KeyKind;
   ASSERT_NE(ppd_, nullptr);
-  const std::vector<std::pair<const char*, std::vector<const char*>>> keys{
-      {"VqPlatenHeight", {"None", "A", "B", "C", "D", "E", "F", "G", "H"}},
-      {"VqInk", {"ColorOnly", "WhiteOnly", "WhiteColor", "BlackOnly"}},
-      {"VqColorMode", {"Vibrant", "Natural"}},
-      {"VqResolution", {"0606dpi", "1212dpi", "1209dpi", "1206dpi", "12HQdpi"}},
-      {"VqSpecial", {"True", "False"}},
-      {"VqEcoMode", {"True", "False"}},
-      {"VqUniDirection", {"True", "False"}},
-      {"VqMask", {"1", "5"}},
-      {"VqCyanBalance", {"-5", "0", "5"}}};
-  for (const auto& [key, choices] : keys) {
+  for (const pym::options::OptionKey& key : pym::options::option_keys()) {
+    const std::string name(key.keyword);
+    ppd_option_t* option = ppdFindOption(ppd_, name.c_str());
+    if (!pym::options::in_ppd(key)) {
+      EXPECT_EQ(option, nullptr) << name;
+      continue;
+    }
+    ASSERT_NE(option, nullptr) << name;
+    std::vector<std::string> choices(key.choices.begin(), key.choices.end());
+    // The page sizes are the platens the check accepts (PageSizesAreThePlatensAt600Dpi).
+    if (name == "PageSize") choices.clear();
+    if (key.kind == KeyKind::kPlatenHeight) choices.emplace_back(pym::options::kNoChoice);
+    if (key.kind == KeyKind::kFlag || key.kind == KeyKind::kSubMode) choices = {"True", "False"};
+    for (const std::string& choice : choices)
+      EXPECT_NE(ppdFindChoice(option, choice.c_str()), nullptr) << name << " " << choice;
+    // The library sets these in the job's settings; a dialog never offers them.
+    if (key.kind == KeyKind::kResolution) {
+      for (const std::string_view choice : key.choices)
+        EXPECT_EQ(ppdFindChoice(option, pym::options::api_twin(choice).c_str()), nullptr) << choice;
+    }
+  }
+  for (const auto& [key, choices] : std::vector<std::pair<const char*, std::vector<const char*>>>{
+           {"VqMask", {"1", "5"}}, {"VqCyanBalance", {"-5", "0", "5"}}}) {
     ppd_option_t* option = ppdFindOption(ppd_, key);
     ASSERT_NE(option, nullptr) << key;
     for (const char* choice : choices)
       EXPECT_NE(ppdFindChoice(option, choice), nullptr) << key << " " << choice;
   }
-  // The library sets these in the job's settings; a dialog never offers them.
-  for (const char* api : {"0606api", "1212api", "1209api", "1206api", "12HQapi"})
-    EXPECT_EQ(ppdFindChoice(ppdFindOption(ppd_, "VqResolution"), api), nullptr) << api;
-  for (const char* free : {"VqJobID", "VqReserved1", "VqReserved2",
-                           "com.apple.print.PrintSettings.PMTotalSidesImaged..n."})
-    EXPECT_EQ(ppdFindOption(ppd_, free), nullptr) << free;
+}
+
+// No option of the driver is left out of the table, so no reader misses one.
+TEST_F(DriverPpdFile, EveryDriverOptionIsAKeyOfTheOptionTable) {
+  ASSERT_NE(ppd_, nullptr);
+  int driverOptions = 0;
+  for (int g = 0; g < ppd_->num_groups; ++g)
+    for (int i = 0; i < ppd_->groups[g].num_options; ++i) {
+      const std::string keyword = ppd_->groups[g].options[i].keyword;
+      if (!keyword.starts_with("Vq")) continue;
+      ++driverOptions;
+      bool found = false;
+      for (const pym::options::OptionKey& key : pym::options::option_keys())
+        found = found || (key.keyword == keyword && pym::options::in_ppd(key));
+      EXPECT_TRUE(found) << keyword;
+    }
+  int tableOptions = 0;
+  for (const pym::options::OptionKey& key : pym::options::option_keys())
+    tableOptions += pym::options::in_ppd(key) && key.keyword.starts_with("Vq");
+  EXPECT_EQ(driverOptions, tableOptions);
+  EXPECT_GT(driverOptions, 0);
 }
 
 // The panels store only keys the PPD defines; these three carry values that are no choice.

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "api/spool_settings.h"
 #include "filter/job_options.h"
+#include "support/option_builder.h"
 #include "support/temp_dir.h"
 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -167,6 +169,49 @@ TEST_F(JobOptions, NoneDefaultReadsAsEmptyTextAndTrue) {
   use(dir.write("t.ppd", ppd).c_str(), "");
   EXPECT_STREQ(GetOption("VqEcoMode"), "");
   EXPECT_EQ(record().ecoMode, 1);
+}
+
+// What the library's spooler writes into a job's print settings, the filter reads back
+// into the same record: every field that travels, in both readings of a key.
+TEST_F(JobOptions, SpoolerSettingsReadBackIntoTheSameRecord) {
+  const std::vector<std::vector<pymtest::OptionField>> rows{
+      {},
+      {{"transparent", 1}, {"transparentColor", 0}},
+      {{"transparent", 1}, {"transparentColor", 0x123456}, {"tolerance", 50}},
+      {{"platenHeightSet", 1}, {"platenHeight", 7}, {"pageSize", 6}},
+      {{"special", 1}, {"colorMode", 1}, {"ink", 3}, {"resolution", 4}},
+      {{"resolution", 0}, {"ecoMode", 1}, {"nonBleed", 1}, {"uniDirection", 1}},
+      {{"brightness", 0xFB}, {"saturation", 40}, {"contrast", 0}, {"choke", 14}, {"minWhite", 6}},
+      {{"cyanBalance", -5}, {"magentaBalance", 5}, {"yellowBalance", -1}, {"blackBalance", 3},
+       {"special1Balance", -4}, {"special2Balance", 2}},
+      {{"divide", 1}, {"divideSpan", 60}, {"pause", 1}, {"pauseSpan", 30}, {"materialBlack", 1},
+       {"multiplePass", 1}, {"volumeInk", 7}, {"doublePrint", 3}},
+      {{"reserved1", 0x20003}, {"reserved2", -1}},
+  };
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const PYM6SP_OPTION sent = pymtest::make_option(rows[row]);
+    // "False" carries no colour: without the flag the colour reads back as 0.
+    PYM6SP_OPTION expected = sent;
+    if (!expected.transparent) expected.transparentColor = 0;
+    std::string text;
+    for (const auto& [key, value] : pym::spool::print_settings(sent, 42)) text += key + "=" + value + " ";
+    use_driver_ppd(text);
+    bool rasterJob = true;
+    const PYM6SP_OPTION read = record("1", "shirt", &rasterJob);
+    EXPECT_FALSE(rasterJob) << row;
+    // From the page size to the direction, and the two reserved words.
+    const std::size_t first = offsetof(PYM6SP_OPTION, pageSize);
+    const std::size_t last = offsetof(PYM6SP_OPTION, uniDirection);
+    EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&expected) + first,
+                          reinterpret_cast<const char*>(&read) + first, last + 1 - first),
+              0)
+        << row;
+    EXPECT_EQ(int{read.reserved1}, int{expected.reserved1}) << row;
+    EXPECT_EQ(int{read.reserved2}, int{expected.reserved2}) << row;
+    FreeOptions();
+    ppdClose(ppd_);
+    ppd_ = nullptr;
+  }
 }
 
 }  // namespace

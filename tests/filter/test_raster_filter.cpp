@@ -3,7 +3,9 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -79,13 +81,99 @@ TEST_F(RasterFilterRun, RefusedOptionsEndWithTheCheckCode) {
   EXPECT_TRUE(r.out.empty());
 }
 
-TEST_F(RasterFilterRun, OnlyTheFirstPageIsPrinted) {
+TEST_F(RasterFilterRun, OnlyTheFirstPageIsPrintedAndTheOthersAreCounted) {
   RasterPage second;
   second.height = 2000;
   const FilterRun one = run("PYM6SP", job_options(), {RasterPage{}});
-  const FilterRun two = run("PYM6SP", job_options(), {RasterPage{}, second});
-  ASSERT_EQ(two.status, 0) << two.err;
-  EXPECT_EQ(one.out.size(), two.out.size());  // job files differ only in their time
+  const FilterRun three = run("PYM6SP", job_options(), {RasterPage{}, second, RasterPage{}});
+  ASSERT_EQ(three.status, 0) << three.err;
+  EXPECT_EQ(one.out.size(), three.out.size());  // job files differ only in their time
+  EXPECT_EQ(one.err.find("WARNING: Only the first page"), std::string::npos) << one.err;
+  EXPECT_NE(three.err.find("WARNING: Only the first page is printed: 2 later pages were left out.\n"),
+            std::string::npos)
+      << three.err;
+  // The count comes after the page is accounted for, when the job file is complete.
+  EXPECT_LT(three.err.find("PAGE: 1 1\n"), three.err.find("WARNING: Only"));
+}
+
+// Lines below the platen are left out, not lost silently, and the pages after still counted.
+TEST_F(RasterFilterRun, PageTallerThanThePlatenIsCutWithAWarning) {
+  RasterPage tall;
+  tall.height = kSmallPlatenHeight + 700;
+  const FilterRun r = run("PYM6SP", job_options(), {tall, RasterPage{}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("WARNING: The raster page is 5500 lines tall, the platen 4800: its last 700 lines were left out"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("1 later pages were left out."), std::string::npos) << r.err;
+  EXPECT_EQ(load_job(save(r.out)), 0);
+}
+
+// Counting the later pages stops at SIGTERM: the job file is already complete then.
+TEST_F(RasterFilterRun, SigtermEndsTheCountOfLaterPages) {
+  std::signal(SIGPIPE, SIG_IGN);
+  const fs::path fifo = dir / "pages.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<bool> stop{false};
+  // One short page, then a long one that keeps coming for at most 20 seconds.
+  std::thread writer([&] {
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    cups_raster_t* raster = cupsRasterOpen(fd, CUPS_RASTER_WRITE);
+    const auto header = [](unsigned height) {
+      cups_page_header2_t h{};
+      h.HWResolution[0] = h.HWResolution[1] = 600;
+      h.PageSize[0] = 504;
+      h.PageSize[1] = 576;
+      h.cupsWidth = kSmallPlatenWidth;
+      h.cupsHeight = height;
+      h.cupsBitsPerColor = 8;
+      h.cupsBitsPerPixel = 24;
+      h.cupsColorSpace = CUPS_CSPACE_RGB;
+      h.cupsNumColors = 3;
+      h.cupsBytesPerLine = kSmallPlatenWidth * 3;
+      return h;
+    };
+    std::vector<unsigned char> line(kSmallPlatenWidth * 3, 200);
+    cups_page_header2_t first = header(10), second = header(4000000);
+    bool ok = cupsRasterWriteHeader2(raster, &first);
+    for (int y = 0; ok && y < 10; ++y) ok = cupsRasterWritePixels(raster, line.data(), line.size()) > 0;
+    ok = ok && cupsRasterWriteHeader2(raster, &second);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ok && !stop && std::chrono::steady_clock::now() < end) {
+      for (int y = 0; ok && y < 20; ++y) ok = cupsRasterWritePixels(raster, line.data(), line.size()) > 0;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    cupsRasterClose(raster);
+    ::close(fd);
+  });
+  const FilterRun r = run_filter(dir, environment, {"PYM6SP", "7", "root", "t", "1", job_options(), fifo},
+                                 [&](pid_t pid) {
+                                   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+                                   while (read_file(dir / "filter.err").find("PAGE: 1 1") == std::string::npos &&
+                                          std::chrono::steady_clock::now() < deadline)
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                   ::kill(pid, SIGTERM);
+                                 });
+  stop = true;
+  writer.join();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("Only the first page is printed: at least 1 later pages were left out."), std::string::npos)
+      << r.err;
+  EXPECT_EQ(load_job(save(r.out)), 0);
+}
+
+// The scheduler counts pages from "PAGE: " lines: one page, of the job's copies.
+TEST_F(RasterFilterRun, ReportsItsOnePageWithTheCopies) {
+  const fs::path raster = dir / "page.ras";
+  write_raster(raster, {RasterPage{}});
+  for (const auto& [copies, line] : {std::pair{"3", "PAGE: 1 3\n"}, std::pair{"1", "PAGE: 1 1\n"}}) {
+    const FilterRun r = run_filter(dir, environment, {"PYM6SP", "7", "root", "t", copies, job_options(), raster});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+  }
+  RasterPage wide;
+  wide.width = kSmallPlatenWidth + 8;
+  EXPECT_EQ(run("PYM6SP", job_options(), {wide}).err.find("PAGE: "), std::string::npos);
 }
 
 // Rasters the filter must not read as RGB: each fails the job with an "ERROR: " line.
@@ -139,12 +227,6 @@ TEST_F(RasterFilterRun, MissingRasterFileFailsTheJob) {
   EXPECT_NE(r.err.find("ERROR: Unable to open raster file - "), std::string::npos);
 }
 
-TEST_F(RasterFilterRun, RasterOfAnotherWidthIsRefusedByTheHandle) {
-  RasterPage wide;
-  wide.width = kSmallPlatenWidth + 8;
-  const FilterRun r = run("PYM6SP", job_options(), {wide});
-  EXPECT_EQ(r.status, status_of(PRINT_BAND_BAD_SIZE));
-}
 
 TEST_F(RasterFilterRun, FileOutputQueueWritesTheJobFileWithTheCompleteMode) {
   const FilterRun r = run("PYM6SP_FileOutput", job_options(), {RasterPage{}}, "42");
@@ -200,6 +282,25 @@ RasterPage wide_page() {
   p.width = kSmallPlatenWidth + 8;
   return p;
 }
+RasterPage low_resolution_page() {
+  RasterPage p;
+  p.resolution[0] = p.resolution[1] = 300;
+  return p;
+}
+RasterPage other_platen_page() {
+  RasterPage p;
+  p.pageSize[0] = 1008;
+  p.pageSize[1] = 1152;
+  return p;
+}
+// 2000 pixels wide, but its box spans 1000.
+RasterPage mismatched_box_page() {
+  RasterPage p;
+  p.width = 2000;
+  p.imagingBox[2] = 120;
+  p.imagingBox[3] = 576;
+  return p;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, FailedJobMessage,
@@ -210,9 +311,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "highlight level is too high"},
         FailedJob{"HighQualityWithoutWhite", job_options("VqResolution=12HQdpi"), {}, -1107,
                   "needs white ink"},
-        FailedJob{"RasterOfAnotherWidth", job_options(), wide_page(), PRINT_BAND_BAD_SIZE,
-                  "not as wide as the platen"},
-        FailedJob{"CutRaster", job_options(), cut_page(), FILTER_INPUT_FAILED, "raster"}),
+        FailedJob{"RasterWiderThanThePlaten", job_options(), wide_page(), FILTER_PAGE_REFUSED,
+                  "does not fit the platen: the raster page is 4208 pixels wide, the platen 4200"},
+        FailedJob{"CutRaster", job_options(), cut_page(), FILTER_INPUT_FAILED, "raster"},
+        FailedJob{"OtherResolution", job_options(), low_resolution_page(), FILTER_PAGE_REFUSED,
+                  "300 x 300 dpi, the platen takes 600 x 600 dpi"},
+        FailedJob{"OtherPlaten", job_options(), other_platen_page(), FILTER_PAGE_REFUSED,
+                  "for a page of 1008 x 1152 points, the platen is 504 x 576 points"},
+        FailedJob{"BoxOfAnotherSize", job_options(), mismatched_box_page(), FILTER_PAGE_REFUSED,
+                  "imaging box is 1000 x 4800 pixels, its raster 2000 x 1000 pixels"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RasterFilterRun, MissingDriverFolderNamesTheFileItLacks) {
@@ -371,12 +478,12 @@ TEST_F(ApiInputRun, SigtermEndsTheJobAndRemovesItsFile) {
 
 // The band would be sized by the header's width: refused before anything is allocated.
 TEST_F(RasterFilterRun, RasterHeaderWiderThanThePlatenIsRefusedBeforeItsBand) {
-  for (unsigned width : {1000000u, 4000000u, kSmallPlatenWidth - 8}) {
+  for (unsigned width : {1000000u, 4000000u, kSmallPlatenWidth + 1}) {
     RasterPage wide;
     wide.width = width;
     wide.linesWritten = 0;
     const FilterRun r = run("PYM6SP", job_options(), {wide});
-    EXPECT_EQ(r.status, status_of(PRINT_BAND_BAD_SIZE)) << width << r.err;
+    EXPECT_EQ(r.status, status_of(FILTER_PAGE_REFUSED)) << width << r.err;
     EXPECT_NE(r.err.find("ERROR: "), std::string::npos) << width;
   }
 }

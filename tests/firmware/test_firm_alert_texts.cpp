@@ -21,6 +21,7 @@ struct AlertCase {
 const AlertCase kAlerts[] = {
     {1, "the printer cannot take maintenance mode now", "IDS_ERR_MAINTE", {"cannot take the update now"}},
     {1009, "another program holds the USB port", "IDS_ERR_USB_BUSY", {"USB", "another program"}},
+    {6, "the printer reports a fault of its own", "IDS_ERR_DEVICE", {"device error"}},
     {7, "the printer failed to store the data", "IDS_ERR_EEPROM_WRITE", {"store"}},
     {1002, "a printer the library does not support", "IDS_ERR_UNEXPECTED_ERROR", {"not supported"}},
     {1010, "a system service failed", "IDS_ERR_UNEXPECTED_ERROR", {"system service"}},
@@ -34,7 +35,9 @@ const AlertCase kAlerts[] = {
 class FirmwareAlertTexts : public pymtest::WithQtApp, public ::testing::TestWithParam<AlertCase> {
  protected:
   void SetUp() override {
-    static const bool texts = pym::qt::install_texts(pymtest::qtApp(), QStringLiteral("firmware"));
+    // As the updater has them: its own tables, the wizard's installed beneath by its window.
+    static const bool texts = pym::qt::install_texts(pymtest::qtApp(), QStringLiteral("firmware")) &&
+                              pym::qt::install_texts(pymtest::qtApp(), QStringLiteral("wizard"));
     ASSERT_TRUE(texts);
   }
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "filter/later_pages.h"
 #include "filter/raster_page.h"
 
 namespace {
@@ -22,7 +23,7 @@ ssize_t read_memory(void* context, unsigned char* buffer, size_t length) {
   return static_cast<ssize_t>(n);
 }
 
-constexpr int kPlatenWidth = 4200;  // the 7x8 platen
+constexpr RasterPlaten kPlaten{4200, 4800};  // the 7x8 platen
 
 }  // namespace
 
@@ -30,15 +31,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Memory in{data, size};
   cups_raster_t* raster = cupsRasterOpenIO(read_memory, &in, CUPS_RASTER_READ);
   if (!raster) return 0;
-  int expectedY = 0;
-  ReadRasterPage(raster, kPlatenWidth, [&](PYM_BAND_SIZE band, const unsigned char* rgb, int y) {
-    // Every band is one of the platen's width, in order, of at most 600 lines.
-    if (band.width != kPlatenWidth || band.lines <= 0 || band.lines > 600 || y != expectedY || !rgb) std::abort();
-    volatile unsigned char last = rgb[static_cast<std::size_t>(band.lines) * kPlatenWidth * 3 - 1];
+  int nextY = 0;
+  // Every band is one of the platen's width, in order, of at most 600 lines, on the platen.
+  const auto check = [&](PYM_BAND_SIZE band, const unsigned char* pixels, int y, std::size_t bytesPerPixel) {
+    if (band.width != kPlaten.width || band.lines <= 0 || band.lines > 600 || y < nextY ||
+        y + band.lines > kPlaten.height || !pixels)
+      std::abort();
+    volatile unsigned char last = pixels[static_cast<std::size_t>(band.lines) * kPlaten.width * bytesPerPixel - 1];
     (void)last;
-    expectedY += 600;
+    nextY = y + band.lines;
     return 0;
-  });
+  };
+  const RasterBandSinks sinks{
+      [&](PYM_BAND_SIZE band, const unsigned char* rgb, int y) { return check(band, rgb, y, 3); },
+      [&](PYM_BAND_SIZE band, unsigned char* rgba, int y) { return check(band, rgba, y, 4); }};
+  std::uint64_t unread = 0;
+  if (ReadRasterPage(raster, kPlaten, sinks, &unread) == 0)
+    CountLaterPages(raster, unread, LaterPageLimits{100, 64u << 20});
   cupsRasterClose(raster);
   return 0;
 }

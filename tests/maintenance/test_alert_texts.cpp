@@ -22,6 +22,8 @@ struct AlertCase {
 const AlertCase kAlerts[] = {
     {1, "the printer cannot take maintenance mode now", "IDS_ERR_MAINTE", {"maintenance mode"}, {}},
     {16, "the printer cannot take maintenance mode now", "IDS_ERR_MAINTE", {"maintenance mode"}, {}},
+    // The wizard's text, which the firmware updater shows too.
+    {6, "the printer reports a fault of its own", "IDS_ERR_DEVICE", {"device error"}, {}},
     {7, "the printer failed to store the value", "IDS_ERR_EEPROM_WRITE", {"store"}, {}},
     {12, "the printer refused the address settings", "IDS_IP1_FAILED1", {"IP address"}, {}},
     {13, "the printer refused the host name", "IDS_IP1_FAILED2", {"host name"}, {}},
@@ -60,7 +62,9 @@ const AlertCase kAlerts[] = {
 class AlertTexts : public pymtest::WithQtApp, public ::testing::TestWithParam<AlertCase> {
  protected:
   void SetUp() override {
-    static const bool texts = pym::qt::install_texts(pymtest::qtApp(), QStringLiteral("maintenance"));
+    // As the tool has them: its own tables, the wizard's installed beneath by its window.
+    static const bool texts = pym::qt::install_texts(pymtest::qtApp(), QStringLiteral("maintenance")) &&
+                              pym::qt::install_texts(pymtest::qtApp(), QStringLiteral("wizard"));
     ASSERT_TRUE(texts);
   }
 };

@@ -42,6 +42,8 @@ fi
 dpkg -i "$out"/*.deb > "$work/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$work/dpkg.log")"
 model=$(lpinfo -m | awk '/PYM6SP\.ppd/ {print $1; exit}')
 [ -n "$model" ] || fail "lpinfo -m does not list the driver"
+lpinfo -m --device-id 'MFG:Tessary;MDL:ZR-PYM6SP;CMD:PYM4;CLS:PRINTER;' | grep -q "^$model " ||
+  fail "lpinfo -m --device-id does not find the driver for the printer's device ID"
 lpadmin -p "$queue" -E -v file:/dev/null -m "$model" 2>&1 | grep -v deprecated || true
 lpstat -p "$queue" > /dev/null 2>&1 || fail "lpadmin -m $model made no queue"
 

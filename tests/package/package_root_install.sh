@@ -17,6 +17,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 dpkg-deb -x "$deb" "$root"
 dpkg-deb -f "$deb" Depends | grep -q libcups2 || fail "the package does not depend on libcups2"
+dpkg-deb -f "$deb" Depends | grep -q cups-filters || fail "the package does not depend on cups-filters"
 
 [ -x "$root$filter_dir/RasterFilter" ] || fail "no RasterFilter in $filter_dir"
 ppd=$root$ppd_dir/PYM6SP.ppd

@@ -132,7 +132,7 @@ bool PrivateCupsd::write_configuration(const std::vector<CupsQueue>& queues) {
   const std::string listen = "127.0.0.1:" + std::to_string(port_);
   bool ok = write_text(r / "etc/cupsd.conf",
                        "Listen " + listen +
-                           "\nLogLevel debug\nBrowsing No\nWebInterface No\n"
+                           "\nLogLevel debug\nMaxLogSize 0\nBrowsing No\nWebInterface No\n"
                            "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
                            "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n"
                            "</Limit>\n</Policy>\n",

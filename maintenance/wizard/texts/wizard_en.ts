@@ -19,5 +19,9 @@
         <source>Finish</source>
         <translation>Finish</translation>
     </message>
+    <message id="IDS_ERR_DEVICE">
+        <source>The printer reported a device error.</source>
+        <translation>The printer reported a device error.</translation>
+    </message>
 </context>
 </TS>
