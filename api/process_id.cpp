@@ -5,11 +5,25 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 
+#include "api/process_table_seam.h"
 #include "api/send_data.h"
 
 namespace {
+
+std::mutex table_lock;
+std::string& table_folder() {
+  static std::string folder = "/proc";
+  return folder;
+}
+
+std::string process_table() {
+  std::lock_guard lock(table_lock);
+  return table_folder();
+}
 
 // Command names are compared as the platform keeps them: at most 16 characters.
 constexpr std::size_t kMaxCommandName = 16;
@@ -49,13 +63,28 @@ bool is_process_dir(const char* name) {
 
 }  // namespace
 
+namespace pym::api {
+
+ScopedProcessTable::ScopedProcessTable(std::string folder) {
+  std::lock_guard lock(table_lock);
+  previous_ = std::exchange(table_folder(), std::move(folder));
+}
+
+ScopedProcessTable::~ScopedProcessTable() {
+  std::lock_guard lock(table_lock);
+  table_folder() = std::move(previous_);
+}
+
+}  // namespace pym::api
+
 extern "C" int GetProcessID(const char* name) {
   if (!name || !*name || std::strlen(name) > kMaxCommandName) return -1;
-  std::unique_ptr<DIR, DirCloser> proc(opendir("/proc"));
+  const std::string table = process_table();
+  std::unique_ptr<DIR, DirCloser> proc(opendir(table.c_str()));
   if (!proc) return -1;
   while (const dirent* entry = readdir(proc.get())) {
     if (!is_process_dir(entry->d_name)) continue;
-    if (executable_name(std::string("/proc/") + entry->d_name) == name)
+    if (executable_name(table + "/" + entry->d_name) == name)
       return std::atoi(entry->d_name);
   }
   return -1;

@@ -42,6 +42,26 @@ std::string version_text(std::uint32_t version) {
   return text;
 }
 
+std::optional<std::uint32_t> parse_version_text(std::string_view text) {
+  constexpr std::string_view kShape = "X.XX.XXXX";
+  if (text.size() != kShape.size()) return std::nullopt;
+  std::uint32_t version = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (kShape[i] == '.') {
+      if (c != '.') return std::nullopt;
+      continue;
+    }
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (digit < 0) return std::nullopt;
+    version = (version << 4) | static_cast<std::uint32_t>(digit);
+  }
+  return version;
+}
+
 // Offsets and sizes are 32-bit words from the file: add them in 64 bits so none wraps.
 static bool inside(std::uint64_t offset, std::uint64_t length, std::size_t size) {
   return offset + length <= size;

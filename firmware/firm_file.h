@@ -3,8 +3,10 @@
 // the six components it may send. Every other byte goes to the printer unchanged.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pym::firmware {
@@ -46,6 +48,9 @@ std::uint32_t get_uint32(std::span<const std::uint8_t> data, std::size_t index);
 
 // "%01X.%02X.%04X" of a version word: major (bits 24-27), minor (16-23), build (0-15).
 std::string version_text(std::uint32_t version);
+// Its inverse: exactly one, two and four hex digits ("1.02.0003"); any other form is
+// refused, so that "1.2.3" cannot pass for 0.00.0123.
+std::optional<std::uint32_t> parse_version_text(std::string_view text);
 
 // The longest firmware file read at all: far above any real one (a few MiB).
 inline constexpr std::uint64_t kLargestFile = 256ull << 20;

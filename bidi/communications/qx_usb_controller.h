@@ -49,8 +49,11 @@ class QXUSBController {
   // One bulk IN transfer, size in and out.
   virtual usb::Status readPipeToBuffer(std::uint8_t* buffer, std::uint32_t& size);
 
-  // The bulk IN pipe's packet size: the receive unit of the printer's replies.
-  std::uint32_t maxPacketSize() const { return m_maxBulkInPacketSize; }
+  // The packet size of whichever of the first bulk IN and bulk OUT pipes was examined last.
+  std::uint32_t maxPacketSize() const { return m_maxBulkPacketSize; }
+  // The bulk IN pipe's packet size: the receive unit of the printer's replies, which a
+  // smaller OUT pipe must not cut down.
+  std::uint32_t bulkInPacketSize() const { return m_maxBulkInPacketSize; }
 
   void setDeviceToValid() { mDeviceValid = true; }
   void setDeviceToInvalid() { mDeviceValid = false; }

@@ -53,6 +53,10 @@ usb::Status USBCommunicator::readPipeToBuffer(std::uint8_t* buffer, std::uint32_
 
 int USBCommunicator::maxPacketSize() const { return controller_ ? static_cast<int>(controller_->maxPacketSize()) : 0; }
 
+int USBCommunicator::bulkInPacketSize() const {
+  return controller_ ? static_cast<int>(controller_->bulkInPacketSize()) : 0;
+}
+
 std::optional<std::vector<std::uint8_t>> USBCommunicator::readOpenedDevice() {
   if (!controller_) return std::nullopt;
   return controller_->readPipeToBuffer(kWholeMessageTimeoutSeconds, kWholeMessageTimeoutSeconds);

@@ -27,6 +27,7 @@ class USBCommunicator {
   usb::Status writeOpenedDevice(const std::uint8_t* data, std::size_t length);
   usb::Status readPipeToBuffer(std::uint8_t* buffer, std::uint32_t& size);
   int maxPacketSize() const;
+  int bulkInPacketSize() const;  // 0 without a controller
 
   std::optional<std::vector<std::uint8_t>> readOpenedDevice();
   void releaseTrashDataOpenedDevice();

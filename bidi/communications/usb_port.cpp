@@ -99,6 +99,6 @@ std::string UsbPort::GetIEEE1284DeviceID() const {
   return *id;
 }
 
-std::size_t UsbPort::MaxPacketSize() const { return static_cast<std::size_t>(impl_->communicator.maxPacketSize()); }
+std::size_t UsbPort::MaxPacketSize() const { return static_cast<std::size_t>(impl_->communicator.bulkInPacketSize()); }
 
 }  // namespace ZrBidi::mac

@@ -65,7 +65,8 @@ void LogPages::setLanguage() {
 
 void LogPages::startPage(int step) {
   if (step == 0) {
-    text1File_->setText(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    text1File_->setText(QDir::toNativeSeparators(
+        logFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath())));
     return;
   }
   if (step != 1) return;

@@ -1,6 +1,7 @@
 #include "maintenance/pages/log_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace pym::maintenance {
@@ -19,6 +20,10 @@ QString logSerialPart(const QString& serial) {
 QString logFileName(const QString& serial, const QDateTime& when) {
   return QStringLiteral("PYM6E_xxxx%1_%2.log")
       .arg(logSerialPart(serial), QLocale::c().toString(when.toUTC(), QStringLiteral("yyMMdd_HHmm")));
+}
+
+QString logFolder(const QString& documents, const QString& home) {
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : home;
 }
 
 bool isCreateFile(const QString& path) {

@@ -11,6 +11,9 @@ namespace pym::maintenance {
 QString logSerialPart(const QString& serial);
 // "PYM6E_xxxx<serial part>_<yyMMdd_HHmm of `when` in UTC>.log".
 QString logFileName(const QString& serial, const QDateTime& when);
+// The folder the log page proposes: the user's Documents folder, or the home folder where
+// there is no Documents folder (a folder that is not there would only be refused).
+QString logFolder(const QString& documents, const QString& home);
 // Opens the path for writing, creating or emptying the file, and closes it again.
 bool isCreateFile(const QString& path);
 

@@ -163,12 +163,11 @@ TEST(PrintData, SendingFailuresAreMovedIntoTheirBlock) {
       "Office_FileOutput", {{"printer-make-and-model", kOrgr}, {"device-uri", "usb://x"}}}});
   EXPECT_EQ(ZRPrintData("Missing", job.c_str(), "t"), -1801);
   EXPECT_EQ(ZRPrintData_AJD("Missing", job.c_str(), 1), -1801);
-  // The viewer does not run (unless a test beside this one starts a stand-in).
+  pymtest::NoProcessRuns noViewer;
   setenv("PYM6SP_CACHE_ROOT", dir.path().c_str(), 1);
   const int plain = ZRPrintData("Office_FileOutput", job.c_str(), "t");
   const int modified = PYM6SPPrintData_AJD("Office_FileOutput", job.c_str(), 0);
   unsetenv("PYM6SP_CACHE_ROOT");
-  if (GetProcessID("PYM6SPFileViewer") != -1) GTEST_SKIP() << "a viewer runs";
   EXPECT_EQ(plain, PRINT_NO_VIEWER);
   EXPECT_EQ(modified, PRINT_NO_VIEWER);
 }

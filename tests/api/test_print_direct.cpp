@@ -164,10 +164,9 @@ TEST_F(DirectMode, RgbaAndSpecialInkBandsMakeLoadableJobs) {
 }
 
 TEST_F(DirectMode, FileOutputNeedsTheViewer) {
-  if (GetProcessID(PRINT_FILE_VIEWER_NAME) >= 0) GTEST_SKIP() << "a viewer is running here";
+  pymtest::NoProcessRuns noViewer;
   PRINTER_PARAM* h = nullptr;
   const int r = ZROpenPrinter(&h, "Office_FileOutput", small_option());
-  if (GetProcessID(PRINT_FILE_VIEWER_NAME) >= 0) GTEST_SKIP() << "a viewer started meanwhile";
   EXPECT_EQ(r, PRINT_NO_VIEWER);
   EXPECT_EQ(h, nullptr);
   EXPECT_FALSE(fs::exists(cache()) && !fs::is_empty(cache()));

@@ -185,25 +185,29 @@ TEST(DeleteOldFile, DeletesOnlyOldEntriesWithExactlyThatExtension) {
 
 TEST(GetProcessID, FindsAProcessByTheFullNameOfItsExecutable) {
   pymtest::TempDir dir;
-  const auto viewer = dir / "PYM6SPFileViewer";  // 16 characters, one more than comm keeps
-  std::filesystem::copy_file("/bin/sleep", viewer);
-  std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
+  // 16 characters, one more than comm keeps, and this test's own: the same name as a
+  // program running elsewhere on the machine would find that one.
+  const std::string pid = std::to_string(getpid() % 1000000000);
+  const std::string name = "PYMTEST" + std::string(9 - pid.size(), '0') + pid;
+  const auto program = dir / name;
+  std::filesystem::copy_file("/bin/sleep", program);
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    execl(viewer.c_str(), "PYM6SPFileViewer", "30", static_cast<char*>(nullptr));
+    execl(program.c_str(), name.c_str(), "30", static_cast<char*>(nullptr));
     _exit(127);
   }
   int found = -1;
   for (int i = 0; i < 100 && found != child; ++i) {
-    found = GetProcessID("PYM6SPFileViewer");
+    found = GetProcessID(name.c_str());
     if (found != child) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_EQ(found, child);
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
 
-  EXPECT_EQ(GetProcessID("PYM6SPFileViewerX"), -1);  // 17 characters never match
+  EXPECT_EQ(GetProcessID((name + "X").c_str()), -1);  // 17 characters never match
   EXPECT_EQ(GetProcessID("no-such-program"), -1);
   EXPECT_EQ(GetProcessID(""), -1);
 }

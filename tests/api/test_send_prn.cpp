@@ -204,10 +204,9 @@ class FileOutputSend : public testing::Test {
 };
 
 TEST_F(FileOutputSend, RefusedWhileTheViewerIsNotRunning) {
+  pymtest::NoProcessRuns noViewer;
   const auto path = files_.write("job.ovk6", "data");
   const int result = PYM_SendFileWithName("Office_FileOutput", path.c_str(), "t");
-  // Tests running beside this one may start a stand-in viewer of their own.
-  if (result == 0 && GetProcessID("PYM6SPFileViewer") != -1) GTEST_SKIP() << "a viewer runs";
   EXPECT_EQ(result, SENDPRN_FILE_OUTPUT_REFUSED);
   EXPECT_FALSE(fs::exists(folder())) << "nothing is created";
 }

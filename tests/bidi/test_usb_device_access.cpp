@@ -179,7 +179,8 @@ TEST(UsbMatching, ClaimsOnlyInterfaceZeroAndUsesAlternateOneWithoutEndpoints) {
   QXUSBDeviceController controller(backend, "", "ZR-PYM6SP", "S1");
   ASSERT_EQ(controller.openUSBDevice(), kSuccess);
   EXPECT_EQ(backend->device(0).claims, 1);
-  EXPECT_EQ(controller.maxPacketSize(), 512u);
+  EXPECT_EQ(controller.maxPacketSize(), 64u);  // the OUT pipe, examined after the IN pipe
+  EXPECT_EQ(controller.bulkInPacketSize(), 512u);
 }
 
 TEST(UsbMatching, NoMatchingDeviceIsMinusOneAndABusyOneIsExclusiveAccess) {

@@ -38,7 +38,6 @@ class Exposed : public QXUSBController {
   std::uint8_t bulkIn() const { return m_bulkPipeIn; }
   std::uint8_t bulkOut() const { return m_bulkPipeOut; }
   std::uint8_t interruptIn() const { return m_intPipeIn; }
-  std::uint32_t bulkPacket() const { return m_maxBulkPacketSize; }
   std::uint32_t interruptPacket() const { return m_maxIntPacketSize; }
 };
 
@@ -62,11 +61,37 @@ TEST(ScannerPath, PipesAreTheFirstOfEachKind) {
   EXPECT_EQ(controller.bulkIn(), 1);
   EXPECT_EQ(controller.bulkOut(), 2);
   EXPECT_EQ(controller.interruptIn(), 3);
-  EXPECT_EQ(controller.bulkPacket(), 64u);  // the last bulk pipe recorded
   EXPECT_EQ(controller.interruptPacket(), 16u);
 
   controller.abortAndResetPipes();
   EXPECT_EQ(backend->device(0).clearedHalts, (std::vector<std::uint8_t>{0x02, 0x81, 0x83}));
+}
+
+// The packet size is that of whichever first bulk pipe was examined last; the receive
+// unit stays the IN pipe's. Pipes counted as the interface has them, not a fixed number.
+TEST(ScannerPath, MaxPacketSizeIsOfTheLastFirstBulkPipeExamined) {
+  struct Case {
+    const char* name;
+    std::vector<Endpoint> pipes;
+    std::uint32_t packet;
+    std::uint32_t inPacket;
+  };
+  const std::vector<Case> cases{
+      {"IN then OUT", {{0x81, kTransferBulk, 512}, {0x02, kTransferBulk, 64}}, 64, 512},
+      {"OUT then IN", {{0x02, kTransferBulk, 64}, {0x81, kTransferBulk, 512}}, 512, 512},
+      {"a second IN after both", {{0x81, kTransferBulk, 512}, {0x02, kTransferBulk, 64}, {0x84, kTransferBulk, 8}}, 64, 512},
+      {"interrupt last", {{0x02, kTransferBulk, 64}, {0x81, kTransferBulk, 128}, {0x83, kTransferInterrupt, 16}}, 128, 128},
+      {"OUT only", {{0x02, kTransferBulk, 64}}, 64, 0},
+  };
+  for (const Case& c : cases) {
+    FakeDevice device = Scanner();
+    device.description.interfaces[0].endpoints = c.pipes;
+    auto backend = std::make_shared<FakeBackend>(std::vector<FakeDevice>{device});
+    Exposed controller(backend);
+    ASSERT_EQ(controller.openUSBDevice(), 0u) << c.name;
+    EXPECT_EQ(controller.maxPacketSize(), c.packet) << c.name;
+    EXPECT_EQ(controller.bulkInPacketSize(), c.inPacket) << c.name;
+  }
 }
 
 struct SearchCase {

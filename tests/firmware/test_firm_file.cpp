@@ -45,6 +45,23 @@ TEST(FirmwareVersion, ShowsMajorMinorBuildInHex) {
   EXPECT_EQ(version_text(0xF1000000), "1.00.0000");  // bits 28 to 31 are not shown
 }
 
+TEST(FirmwareVersion, ReadsOnlyTheFormItIsShownIn) {
+  struct Case {
+    const char* text;
+    std::optional<std::uint32_t> version;
+  };
+  for (const Case& c : {Case{"1.02.0003", 0x01020003u}, Case{"F.AB.1234", 0x0FAB1234u}, Case{"a.bc.def0", 0x0ABCDEF0u},
+                        Case{"0.00.0000", 0u}, Case{"1.2.3", std::nullopt}, Case{"01.02.0003", std::nullopt},
+                        Case{"1.02.003", std::nullopt}, Case{"1.02.00030", std::nullopt}, Case{"1020003", std::nullopt},
+                        Case{"1-02-0003", std::nullopt}, Case{"G.02.0003", std::nullopt}, Case{"1.02.000x", std::nullopt},
+                        Case{"", std::nullopt}, Case{"1.02.0003 ", std::nullopt}}) {
+    EXPECT_EQ(parse_version_text(c.text), c.version) << c.text;
+    if (c.version) {
+      EXPECT_EQ(parse_version_text(version_text(*c.version)), c.version) << c.text;
+    }
+  }
+}
+
 class FirmwareCheck : public ::testing::Test {
  protected:
   bool check(const Bytes& bytes) {

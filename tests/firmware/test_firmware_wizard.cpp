@@ -84,11 +84,17 @@ class FirmwareWizard : public pymtest::WithQtApp, public ::testing::Test {
     queues_ = std::make_unique<pym::platform::ScopedPrintQueues>(
         std::vector<pym::platform::PrintQueue>{ModelQueue(pymtest::kSimQueue, printer_->sim.address())});
     pym::wizard::sheet_state::setPrinter(std::nullopt);
-    setVersions(VersionReply(0x01000000, 0x01000000, 0x01000000, 0x01000000, 0x01000000, 0x01000000));
-    printer_->sim.set_reply(catalogue::FetchIdentifiers.requestId,
-                            {catalogue::FetchIdentifiers.responseId, IdentifierReply("qzr60sbj2000042ABC")});
-    firmware_.versions = {0x01020003, 0x01000000, 0x01000000, 0x01000001, 0x01000000, 0x01000005};
-    firmware_.sizes = {100, 50, 60, 70, 80, 90};
+    if (simulatorDefaults_) {
+      // The file of the README's try-out: make_firmware --main 1.02.0003 --lcd 1.00.0005:4096.
+      firmware_.versions = {0x01020003, 0, 0, 0, 0, 0x01000005};
+      firmware_.sizes = {64, 64, 64, 64, 64, 4096};
+    } else {
+      setVersions(VersionReply(0x01000000, 0x01000000, 0x01000000, 0x01000000, 0x01000000, 0x01000000));
+      printer_->sim.set_reply(catalogue::FetchIdentifiers.requestId,
+                              {catalogue::FetchIdentifiers.responseId, IdentifierReply("qzr60sbj2000042ABC")});
+      firmware_.versions = {0x01020003, 0x01000000, 0x01000000, 0x01000001, 0x01000000, 0x01000005};
+      firmware_.sizes = {100, 50, 60, 70, 80, 90};
+    }
     writeFile(firmware_);
     pym::firmware::setFirmwareFileChooser(&RecordingChooser);
     delegate_ = std::make_unique<pym::wizard::AppDelegate>(pym::firmware::pageSetTable(),
@@ -162,6 +168,7 @@ class FirmwareWizard : public pymtest::WithQtApp, public ::testing::Test {
     return false;
   }
 
+  bool simulatorDefaults_ = false;  // no reply set: the simulator as it starts
   pymtest::TempDir folder_;
   std::filesystem::path path_;
   SyntheticFirmware firmware_;
@@ -220,6 +227,8 @@ TEST_F(FirmwareWizard, ComponentsStillOlderAfterTheRestartEndOnFailedWithARestar
   press("btnNext");
   press("btnNext");
   ASSERT_EQ(step(), 4);
+  // The printer came back with its old firmware.
+  setVersions(VersionReply(0x01000000, 0x01000000, 0x01000000, 0x01000000, 0x01000000, 0x01000000));
   tick("check5Confirm");
   pymtest::settle();
   press("btnNext");
@@ -340,6 +349,28 @@ TEST_F(FirmwareWizard, DemoModeRunsToTheEndWithoutAPrinter) {
   ASSERT_EQ(step(), 5);
   EXPECT_EQ(outlet<QLabel>("label6A")->text(), pym::qt::text("IDS_SUCCESS"));
   EXPECT_TRUE(printer_->sim.received_jobs().empty());
+}
+
+// The README's try-out: the simulator as it starts, the file make_firmware writes there.
+class FirmwareOnSimulatorDefaults : public FirmwareWizard {
+ protected:
+  FirmwareOnSimulatorDefaults() { simulatorDefaults_ = true; }
+};
+
+TEST_F(FirmwareOnSimulatorDefaults, TheUpdateTakesAndTheRestartCheckSucceeds) {
+  toPrinterStep();
+  press("btnNext");
+  ASSERT_EQ(alert(), nullptr) << alert()->informativeText().toStdString();
+  ASSERT_EQ(step(), 3);
+  EXPECT_TRUE(outlet<QLabel>("label4Vers")->text().contains("1.00.0001 -> 1.02.0003"));
+  press("btnNext");
+  ASSERT_EQ(step(), 4);
+  EXPECT_EQ(firmwareCommands().size(), 2u) << "main and LCD";
+  tick("check5Confirm");
+  pymtest::settle();
+  press("btnNext");
+  ASSERT_EQ(step(), 5);
+  EXPECT_EQ(outlet<QLabel>("label6A")->text(), pym::qt::text("IDS_SUCCESS"));
 }
 
 }  // namespace

@@ -162,8 +162,10 @@ TEST_F(Log, ASecondRunInTheSameMinuteOverwritesTheFile) {
 
 TEST_F(Log, DocumentsFirstThenTheFolderBrowsedTo) {
   app.open("radioLog");
+  // Documents, or on a machine without one the home folder.
   EXPECT_EQ(QDir::fromNativeSeparators(app.text("text1File")),
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+            pym::maintenance::logFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                        QDir::homePath()));
   // The panel starts in the folder shown.
   const QString start = QString::fromStdString(dir.path().string());
   app.field("text1File")->setText(start);

@@ -188,6 +188,19 @@ TEST(LogFile, NameFromTheSerialAndTheTimeInUtc) {
     EXPECT_EQ(logFileName(QString::fromUtf8(c.serial), when), QString::fromUtf8(c.name)) << c.serial;
 }
 
+TEST(LogFile, DocumentsIsProposedWhereItExistsElseTheHomeFolder) {
+  pymtest::TempDir home;
+  const QString homePath = QString::fromStdString(home.path().string());
+  const QString documents = homePath + QStringLiteral("/Documents");
+  EXPECT_EQ(logFolder(documents, homePath), homePath) << "no Documents folder";
+  home.write("Documents", "a file, not a folder");
+  EXPECT_EQ(logFolder(documents, homePath), homePath);
+  std::filesystem::remove(home.path() / "Documents");
+  std::filesystem::create_directory(home.path() / "Documents");
+  EXPECT_EQ(logFolder(documents, homePath), documents);
+  EXPECT_EQ(logFolder(QString(), homePath), homePath) << "no Documents location at all";
+}
+
 TEST(LogFile, CreatingTheFile) {
   pymtest::TempDir dir;
   const std::string path = (dir / "log.log").string();

@@ -364,9 +364,11 @@ TEST_F(Panels, PrintingNeedsAPlatenAndAViewerForFileOutput) {
 
   host.paper = "7x8";
   host.printer = "PYM6SP_FileOutput";
-  if (GetProcessID(PRINT_FILE_VIEWER_NAME) >= 0) GTEST_SKIP() << "a job-file viewer runs on this machine";
-  EXPECT_EQ(answerMessageBox([&] { printed = panel.shouldPrint(); }), pym::qt::text("ErrorFileViewer"));
-  EXPECT_FALSE(printed);
+  {
+    pymtest::NoProcessRuns noViewer;
+    EXPECT_EQ(answerMessageBox([&] { printed = panel.shouldPrint(); }), pym::qt::text("ErrorFileViewer"));
+    EXPECT_FALSE(printed);
+  }
 
   NamedProcess viewer(PRINT_FILE_VIEWER_NAME);
   ASSERT_TRUE(viewer.running());

@@ -187,10 +187,12 @@ TEST_F(PdeHost, FileOutputQueuePrintsOnlyWhileAViewerRuns) {
   PdeHostWindow window(host, raster_.string());
   choose(outlet<QComboBox>(window, "popupPageSize"), "7x8");
   choose(outlet<QComboBox>(window, "popupInk"), "ColorOnly");
-  if (GetProcessID(PRINT_FILE_VIEWER_NAME) >= 0) GTEST_SKIP() << "a job-file viewer runs on this machine";
-  EXPECT_EQ(answerMessageBox([&] { outlet<QPushButton>(window, "buttonPrint")->click(); }),
-            pym::qt::text("ErrorFileViewer"));
-  EXPECT_EQ(window.lastJob(), 0);
+  {
+    pymtest::NoProcessRuns noViewer;
+    EXPECT_EQ(answerMessageBox([&] { outlet<QPushButton>(window, "buttonPrint")->click(); }),
+              pym::qt::text("ErrorFileViewer"));
+    EXPECT_EQ(window.lastJob(), 0);
+  }
 
   NamedProcess viewer(PRINT_FILE_VIEWER_NAME);
   ASSERT_TRUE(viewer.running());

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <string_view>
 
+#include "firmware/firm_file.h"
 #include "platform/program_options.h"
 #include "tools/firmware_file/synthetic_firmware.h"
 
@@ -15,17 +17,21 @@ namespace {
 
 constexpr const char* kSlotNames[] = {"main", "actuator", "message", "test", "head", "lcd"};
 
-bool parse_version(const std::string& text, std::uint32_t& version, std::uint32_t& size) {
-  std::string digits;
+// VERSION[:SIZE]; the reason when it is refused.
+std::string parse_component(const std::string& text, std::uint32_t& version, std::uint32_t& size) {
   const auto colon = text.find(':');
-  for (char c : text.substr(0, colon))
-    if (c != '.') digits += c;
+  const auto parsed = pym::firmware::parse_version_text(std::string_view(text).substr(0, colon));
+  if (!parsed) return "the version is written as the updater shows it, one, two and four hex digits (1.02.0003)";
+  version = *parsed;
+  if (colon == std::string::npos) return {};
+  const std::string digits = text.substr(colon + 1);
   char* end = nullptr;
-  version = static_cast<std::uint32_t>(std::strtoul(digits.c_str(), &end, 16));
-  if (digits.empty() || *end != '\0') return false;
-  if (colon == std::string::npos) return true;
-  size = static_cast<std::uint32_t>(std::strtoul(text.c_str() + colon + 1, &end, 10));
-  return *end == '\0';
+  const unsigned long long value = std::strtoull(digits.c_str(), &end, 10);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || *end != '\0' ||
+      value > 0xFFFFFFFFull)
+    return "the size is a count of bytes, 0 (no component) to 4294967295";
+  size = static_cast<std::uint32_t>(value);
+  return {};
 }
 
 constexpr pym::ProgramUsage kUsage{
@@ -53,7 +59,12 @@ int main(int argc, char** argv) {
     bool known = false;
     for (std::size_t slot = 0; slot < 6; ++slot) {
       if (flag != std::string("--") + kSlotNames[slot]) continue;
-      known = parse_version(value, firmware.versions[slot], firmware.sizes[slot]);
+      known = true;
+      const std::string refused = parse_component(value, firmware.versions[slot], firmware.sizes[slot]);
+      if (!refused.empty()) {
+        std::fprintf(stderr, "make_firmware: %s %s: %s\n", flag.c_str(), value.c_str(), refused.c_str());
+        return 2;
+      }
     }
     if (!known) return usage();
   }

@@ -49,10 +49,28 @@ constexpr std::array<FaultName<ReplyLayout>, 3> kLayouts{{
 constexpr std::array<std::string_view, kInkSupplies> kSupplies{"black", "yellow", "cyan", "magenta", "white12",
                                                                "white34"};
 
-constexpr std::array<std::string_view, 16> kValuedFlags{
-    "--address",     "--snmp-port", "--raw-port", "--model",       "--device-id",     "--serial",     "--firmware-version",
-    "--ink",         "--log-size",  "--result-code", "--layout",        "--job-fault",  "--control-fault",
-    "--trickle-ms",  "--trickle-bytes", "--flood-bytes"};
+constexpr std::array<std::string_view, 23> kValuedFlags{
+    "--address",      "--snmp-port",     "--raw-port",    "--model",       "--device-id",  "--serial",
+    "--firmware-version", "--ink",       "--log-size",    "--result-code", "--layout",     "--job-fault",
+    "--control-fault", "--trickle-ms",   "--trickle-bytes", "--flood-bytes", "--model-code", "--ip-assignment",
+    "--ip-address",   "--netmask",       "--gateway",     "--stored-position", "--v-rating"};
+
+constexpr std::array<FaultName<std::uint32_t>, 2> kAssignments{{{"manual", 0}, {"automatic", 1}}};
+
+// "A.B.C.D", each part 0 to 255.
+std::optional<std::uint32_t> ipv4(std::string_view text) {
+  std::uint32_t address = 0;
+  for (int part = 0; part < 4; ++part) {
+    const std::size_t dot = part < 3 ? text.find('.') : text.size();
+    if (dot == std::string_view::npos || dot == 0 || dot > 3) return std::nullopt;
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + dot, value);
+    if (error != std::errc() || end != text.data() + dot || value > 255) return std::nullopt;
+    address = (address << 8) | value;
+    text.remove_prefix(std::min(dot + 1, text.size()));
+  }
+  return address;
+}
 
 template <typename Fault, std::size_t N>
 std::optional<Fault> find_name(const std::array<FaultName<Fault>, N>& names, std::string_view name) {
@@ -111,8 +129,21 @@ std::string usage_text() {
          "  --device-id TEXT         the whole IEEE 1284 device ID\n"
          "  --no-device-id           answer the device ID with noSuchObject\n"
          "What it answers:\n"
-         "  --serial TEXT            serial number (identifiers, parts log)\n"
-         "  --firmware-version N     version word of every firmware part\n"
+         "  --model-code TEXT        the 18-digit code (default " +
+         std::string(kSimulatedDigits) +
+         ",\n"
+         "                           a model the firmware updater supports)\n"
+         "  --serial TEXT            serial number (default " +
+         std::string(kSimulatedSerial) +
+         ")\n"
+         "  --firmware-version N     version word of every firmware part (default 0x01000001,\n"
+         "                           1.00.0001); a firmware update sets its parts' versions\n"
+         "  --ip-assignment NAME     manual (default) or automatic\n"
+         "  --ip-address A.B.C.D     the stored address (default 192.168.0.50)\n"
+         "  --netmask A.B.C.D        the stored mask (default 255.255.255.0)\n"
+         "  --gateway A.B.C.D        the stored gateway (default 192.168.0.1)\n"
+         "  --stored-position N      stored print positions, -128 to 127 (default 0)\n"
+         "  --v-rating N             V-rating of every head, 0 to 17 (default 9)\n"
          "  --ink SUPPLY=N           ink left in a supply: " +
          [] {
            std::string list;
@@ -135,6 +166,8 @@ std::string usage_text() {
          "  --trickle-ms N           pause between the steps of a trickle (default 100)\n"
          "  --trickle-bytes N        bytes sent at each step (default 1)\n"
          "  --flood-bytes N          bytes sent after a flood's header (default 64 MiB)\n"
+         "  --log-requests           print a line per request: job id, then each command's\n"
+         "                           id and payload in hex\n"
          "  --help                   this text\n"
          "Numbers are decimal or 0x-hexadecimal.\n";
 }
@@ -155,6 +188,10 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
     }
     if (flag == "--no-device-id") {
       line.options.deviceId.reset();
+      continue;
+    }
+    if (flag == "--log-requests") {
+      line.logRequests = true;
       continue;
     }
     if (std::find(kValuedFlags.begin(), kValuedFlags.end(), flag) == kValuedFlags.end())
@@ -213,6 +250,26 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
       const auto fault = find_name(kControlFaults, value);
       if (!fault) return bad();
       line.options.controlFault = *fault;
+    } else if (flag == "--model-code") {
+      line.answers.modelCode = std::string(value);
+    } else if (flag == "--ip-assignment") {
+      const auto assignment = find_name(kAssignments, value);
+      if (!assignment) return bad();
+      line.answers.ipAssignment = *assignment;
+    } else if (flag == "--ip-address" || flag == "--netmask" || flag == "--gateway") {
+      const auto address = ipv4(value);
+      if (!address) return bad();
+      (flag == "--ip-address" ? line.answers.ipAddress
+       : flag == "--netmask"  ? line.answers.netmask
+                              : line.answers.gateway) = *address;
+    } else if (flag == "--stored-position") {
+      const auto position = number<std::int8_t>(value);
+      if (!position) return bad();
+      line.answers.storedPosition = *position;
+    } else if (flag == "--v-rating") {
+      const auto rating = number<std::uint8_t>(value);
+      if (!rating || *rating > 17) return bad();
+      line.answers.vRating = *rating;
     } else if (flag == "--trickle-ms") {
       const auto interval = number<unsigned>(value);
       if (!interval || *interval > static_cast<unsigned>(std::numeric_limits<int>::max())) return bad();
@@ -236,6 +293,13 @@ void apply_answers(PrinterSimulator& printer, const SimulatorAnswers& answers) {
   if (answers.firmwareVersion) printer.set_firmware_version(*answers.firmwareVersion);
   for (const auto& [supply, remain] : answers.inkRemaining) printer.set_ink_remaining(supply, remain);
   for (const auto& [request, code] : answers.resultCodes) printer.set_result_code(request, code);
+  if (answers.modelCode) printer.set_model_code(*answers.modelCode);
+  if (answers.ipAssignment) printer.set_ip_assignment(*answers.ipAssignment);
+  if (answers.ipAddress || answers.netmask || answers.gateway)
+    printer.set_network_addresses(answers.ipAddress.value_or(kSimulatedAddress), answers.netmask.value_or(kSimulatedMask),
+                                  answers.gateway.value_or(kSimulatedGateway));
+  if (answers.storedPosition) printer.set_stored_positions(*answers.storedPosition);
+  if (answers.vRating) printer.set_v_ratings(*answers.vRating);
 }
 
 }  // namespace pym::simulator

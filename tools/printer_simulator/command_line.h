@@ -18,12 +18,18 @@ struct SimulatorAnswers {
   std::optional<std::uint32_t> firmwareVersion;
   std::vector<std::pair<std::size_t, std::uint64_t>> inkRemaining;  // supply, amount
   std::optional<std::size_t> logSize;
+  std::optional<std::string> modelCode;
+  std::optional<std::uint32_t> ipAssignment;
+  std::optional<std::uint32_t> ipAddress, netmask, gateway;
+  std::optional<std::int8_t> storedPosition;
+  std::optional<std::uint8_t> vRating;
 };
 
 struct CommandLine {
   SimulatorOptions options;
   SimulatorAnswers answers;
   bool help = false;
+  bool logRequests = false;  // a line per request on standard output
   std::string error;  // not empty: the arguments were refused, and why
 };
 

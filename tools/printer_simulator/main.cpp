@@ -2,6 +2,7 @@
 // maintenance tools and the applications by hand (see README.md beside this file).
 #include <csignal>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -29,9 +30,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   pym::simulator::SimulatorOptions options = line.options;
-  options.onRawJob = [](std::size_t index, const pym::simulator::RawJob& job) {
+  std::mutex output;  // the ports' threads write lines of their own
+  options.onRawJob = [&output](std::size_t index, const pym::simulator::RawJob& job) {
+    std::lock_guard guard(output);
     std::cout << "raw job " << index + 1 << ": " << job.size() << " bytes" << std::endl;
   };
+  if (line.logRequests)
+    options.onRequest = [&output](const std::string& text) {
+      std::lock_guard guard(output);
+      std::cout << text << std::endl;
+    };
   try {
     std::signal(SIGINT, stop);
     std::signal(SIGTERM, stop);

@@ -12,10 +12,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "bidi/commands/command_catalogue.h"
 #include "bidi/communications/network_connector.h"
 #include "bidi/pym4_parse.h"
-#include "tools/printer_simulator/snmp_codec.h"
 #include "platform/byte_order.h"
+#include "tools/printer_simulator/request_log.h"
+#include "tools/printer_simulator/snmp_codec.h"
 
 namespace pym::simulator {
 namespace {
@@ -107,6 +109,14 @@ Bytes frame_head(std::uint16_t identifier, std::uint32_t length) {
 
 constexpr std::uint32_t kFloodLength = 0xFFFFFFFF;
 
+namespace catalogue = ZrBidi::commands::catalogue;
+constexpr std::uint16_t kLoadEepromRequest = 0x1C;
+constexpr std::uint16_t kLoadEepromReply = 0x07;
+constexpr std::uint16_t kStoreEepromRequest = 0x17;
+constexpr std::size_t kFirmwareKindOffset = 0;     // of a firmware image's header
+constexpr std::size_t kFirmwareVersionOffset = 8;
+constexpr std::size_t kAddressSetSize = 12;         // address, mask, gateway in network order
+
 using pym::load_be16;
 using pym::load_be32;
 
@@ -133,8 +143,10 @@ struct PrinterSimulator::Sockets {
 
 PrinterSimulator::PrinterSimulator(SimulatorOptions options)
     : options_(std::move(options)),
+      onRequest_(options_.onRequest),
       replies_(default_reply_table()),
       controlReplies_(default_control_replies()),
+      eeprom_(default_eeprom_blocks()),
       sockets_(std::make_unique<Sockets>()) {
   const bool pick = options_.address.empty();
   for (int attempt = 0; attempt < (pick ? kAddressCandidates : 1); ++attempt) {
@@ -178,11 +190,16 @@ std::string PrinterSimulator::snmp_host() const {
 
 void PrinterSimulator::set_reply(std::uint16_t requestId, CommandReply reply) {
   std::lock_guard guard(lock_);
+  if (requestId == kLoadEepromRequest) eepromFromStore_ = false;
   replies_[requestId] = std::move(reply);
 }
 
 void PrinterSimulator::set_result_code(std::uint16_t requestId, std::uint32_t code) {
   std::lock_guard guard(lock_);
+  if (requestId == kLoadEepromRequest && eepromFromStore_) {
+    eepromResult_ = code;
+    return;
+  }
   CommandReply& reply = replies_[requestId];
   pym::simulator::set_result_code(reply.payload, code);
   for (ExtraReply& more : reply.more) pym::simulator::set_result_code(more.payload, code);
@@ -231,6 +248,36 @@ void PrinterSimulator::set_ink_remaining(std::size_t supply, std::uint64_t remai
 void PrinterSimulator::set_log_size(std::size_t bytes) {
   std::lock_guard guard(lock_);
   pym::simulator::set_log_size(replies_, controlReplies_, bytes);
+}
+
+void PrinterSimulator::set_model_code(std::string_view code) {
+  std::lock_guard guard(lock_);
+  pym::simulator::set_model_code(replies_, controlReplies_, code);
+}
+
+void PrinterSimulator::set_ip_assignment(std::uint32_t assignment) {
+  std::lock_guard guard(lock_);
+  pym::simulator::set_ip_assignment(replies_, assignment);
+}
+
+void PrinterSimulator::set_eeprom_block(std::uint32_t blockId, Bytes data) {
+  std::lock_guard guard(lock_);
+  eeprom_[blockId] = std::move(data);
+}
+
+void PrinterSimulator::set_network_addresses(std::uint32_t address, std::uint32_t mask, std::uint32_t gateway) {
+  std::lock_guard guard(lock_);
+  pym::simulator::set_network_addresses(eeprom_, address, mask, gateway);
+}
+
+void PrinterSimulator::set_stored_positions(std::int8_t position) {
+  std::lock_guard guard(lock_);
+  pym::simulator::set_stored_positions(eeprom_, position);
+}
+
+void PrinterSimulator::set_v_ratings(std::uint8_t rating) {
+  std::lock_guard guard(lock_);
+  pym::simulator::set_v_ratings(eeprom_, rating);
 }
 
 std::vector<ZrBidi::Pym4Job> PrinterSimulator::received_jobs() const {
@@ -334,12 +381,7 @@ std::vector<Bytes> PrinterSimulator::JobReplies(const ZrBidi::Pym4Job& request) 
     std::lock_guard guard(lock_);
     fault = options_.jobFault;
     layout = options_.layout;
-    for (const ZrBidi::Command& command : request.commands) {
-      const auto found = replies_.find(command.id);
-      if (found == replies_.end() || found->second.silent) continue;
-      commands.push_back({found->second.replyId, found->second.payload});
-      for (const ExtraReply& more : found->second.more) commands.push_back({more.replyId, more.payload});
-    }
+    for (const ZrBidi::Command& command : request.commands) Answer(command, commands);
   }
   const std::uint32_t id = request.start.jobId;
   std::vector<Bytes> sends;
@@ -374,6 +416,40 @@ std::vector<Bytes> PrinterSimulator::JobReplies(const ZrBidi::Pym4Job& request) 
   return sends;
 }
 
+bool PrinterSimulator::Accepted(std::uint16_t requestId) const {
+  const auto found = replies_.find(requestId);
+  return found == replies_.end() || found->second.payload.size() < 4 || load_be32(found->second.payload.data()) == 0;
+}
+
+void PrinterSimulator::Answer(const ZrBidi::Command& command, std::vector<ZrBidi::Command>& replies) {
+  const Bytes& payload = command.payload;
+  if (command.id == kLoadEepromRequest && eepromFromStore_) {
+    Bytes reply = eeprom_load_payload(eeprom_, payload.size() >= 4 ? load_be32(payload.data()) : 0);
+    put_be32(reply, 0, eepromResult_);
+    replies.push_back({kLoadEepromReply, std::move(reply)});
+    return;
+  }
+  if (command.id == kStoreEepromRequest && Accepted(command.id)) {
+    eeprom_store(eeprom_, payload);
+  } else if (command.id == catalogue::UpdateFirmwarePymCommand.requestId &&
+             Accepted(catalogue::ExecuteMaintenanceMode.requestId) && payload.size() >= kFirmwareVersionOffset + 4) {
+    // The printer runs the new version after its restart; the updater reads it then.
+    pym::simulator::set_component_version(replies_, payload[kFirmwareKindOffset],
+                                          load_be32(payload.data() + kFirmwareVersionOffset));
+  } else if (command.id == catalogue::UpdateIpAddressConfiguration.requestId && Accepted(command.id) &&
+             payload.size() >= 4) {
+    pym::simulator::set_ip_assignment(replies_, load_be32(payload.data()));
+  } else if (command.id == catalogue::UpdateIpv4Address.requestId && Accepted(command.id) &&
+             payload.size() >= kAddressSetSize) {
+    pym::simulator::set_network_addresses(eeprom_, load_be32(payload.data()), load_be32(payload.data() + 4),
+                                          load_be32(payload.data() + 8));
+  }
+  const auto found = replies_.find(command.id);
+  if (found == replies_.end() || found->second.silent) return;
+  replies.push_back({found->second.replyId, found->second.payload});
+  for (const ExtraReply& more : found->second.more) replies.push_back({more.replyId, more.payload});
+}
+
 void PrinterSimulator::HandleJobConnection(int fd) {
   std::array<std::uint8_t, ZrBidi::kNetworkBidiHeaderSize> header{};
   if (!ReadExactly(fd, header.data(), header.size()) || header[0] != '@' || header[1] != '@') return;
@@ -389,6 +465,7 @@ void PrinterSimulator::HandleJobConnection(int fd) {
     jobs_.push_back(parsed.front());
     fault = options_.jobFault;
   }
+  if (onRequest_) onRequest_(request_log_line(parsed.front()));
   if (fault == JobFault::EarlyClose) return;
   if (fault == JobFault::Flood) return SendFlood(fd, frame_head(0, kFloodLength));
   if (fault == JobFault::Trickle) {
@@ -419,6 +496,7 @@ void PrinterSimulator::HandleControlConnection(int fd) {
     const auto found = controlReplies_.find(identifier);
     reply = found != controlReplies_.end() ? found->second : default_control_payload();
   }
+  if (onRequest_) onRequest_(control_log_line(identifier, payload));
   if (fault == ControlFault::EarlyClose) return;
   if (fault == ControlFault::Silence) {
     WaitForClose(fd);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "bidi/pym4_job.h"
+#include "tools/printer_simulator/eeprom_store.h"
 #include "tools/printer_simulator/raw_job_port.h"
 #include "tools/printer_simulator/reply_table.h"
 
@@ -52,12 +54,16 @@ enum class ReplyLayout {
 
 inline constexpr char kDefaultDeviceId[] = "MFG:Tessary;MDL:ZR-PYM6SP;CMD:PYM4;CLS:PRINTER;";
 
+// Gets a line of request_log.h for each request job and control frame, as it arrives.
+using RequestLogger = std::function<void(const std::string& line)>;
+
 struct SimulatorOptions {
   std::string address;  // empty: the first free address from 127.0.0.2 on
   std::uint16_t jobPort = 48000;
   std::uint16_t controlPort = 48001;
   std::uint16_t rawPort = 9100;  // print jobs; one of the kernel's when it cannot be had
   RawJobListener onRawJob;       // called as each raw job ends
+  RequestLogger onRequest;       // none: requests are only recorded
   std::uint16_t snmpPort = 161;  // a free port instead when 161 cannot be bound (no root)
   bool reuseAddress = false;     // for a simulator started by hand, restarted at once
   std::string community = "public";
@@ -99,6 +105,13 @@ class PrinterSimulator {
   void set_firmware_version(std::uint32_t version);
   void set_ink_remaining(std::size_t supply, std::uint64_t remain);
   void set_log_size(std::size_t bytes);
+  void set_model_code(std::string_view code);
+  void set_ip_assignment(std::uint32_t assignment);
+  // The EEPROM as load requests read it; store requests change it as a printer would.
+  void set_eeprom_block(std::uint32_t blockId, Bytes data);
+  void set_network_addresses(std::uint32_t address, std::uint32_t mask, std::uint32_t gateway);
+  void set_stored_positions(std::int8_t position);
+  void set_v_ratings(std::uint8_t rating);
 
   std::vector<ZrBidi::Pym4Job> received_jobs() const;
   std::vector<ControlRequestRecord> received_control_requests() const;
@@ -122,11 +135,20 @@ class PrinterSimulator {
   void SendTrickling(int fd, const Bytes& bytes) const;
   void SendFlood(int fd, Bytes header) const;
   std::vector<Bytes> JobReplies(const ZrBidi::Pym4Job& request);
+  // Under the lock: what a request changes in the printer (stored blocks, settings,
+  // firmware versions), then the reply commands it gets.
+  void Answer(const ZrBidi::Command& command, std::vector<ZrBidi::Command>& replies);
+  bool Accepted(std::uint16_t requestId) const;
 
   mutable std::mutex lock_;
   SimulatorOptions options_;
+  const RequestLogger onRequest_;  // read by the ports' threads without the lock
   ReplyTable replies_;
   ControlReplyTable controlReplies_;
+  EepromBlocks eeprom_;
+  // Load requests are answered from eeprom_ until a test sets their reply itself.
+  bool eepromFromStore_ = true;
+  std::uint32_t eepromResult_ = 0;
   std::vector<ZrBidi::Pym4Job> jobs_;
   std::vector<ControlRequestRecord> controlRequests_;
   std::size_t snmpRequests_ = 0;

@@ -18,8 +18,6 @@ constexpr std::uint16_t kLogPiece = 0x06;
 constexpr std::uint16_t kPartsLogRequest = 0x97;
 constexpr std::uint16_t kPartsLogReply = 0x61;
 constexpr std::uint16_t kPartsLogPym6Reply = 0x70;  // the same request, answered so by six-colour models
-constexpr std::uint16_t kLoadEepromRequest = 0x1C;
-constexpr std::uint16_t kLoadEepromReply = 0x07;
 constexpr std::uint16_t kStoreEepromRequest = 0x17;
 constexpr std::uint16_t kStoreEepromReply = 0x09;
 constexpr std::uint16_t kPartsLogControlRequest = 11;
@@ -29,6 +27,8 @@ constexpr std::uint16_t kInkCartridgeControlRequest = 9;
 constexpr std::size_t kPartsLogHeaderSize = 36;
 constexpr std::size_t kPartsLogSerialOffset = 24;
 constexpr std::size_t kPartsLogSerialSize = 12;
+constexpr std::size_t kDigitsOffset = 4;  // identifiers and parts log
+constexpr std::size_t kDigitsSize = 18;
 constexpr std::size_t kIdentifierSerialOffset = 22;
 constexpr std::size_t kIdentifierSerialSize = 18;
 constexpr std::size_t kInkRecordsOffset = 4;
@@ -66,7 +66,7 @@ void put_text(Bytes& payload, std::size_t offset, std::size_t size, std::string_
 
 Bytes parts_log(std::string_view data = kSimulatedLog) {
   Bytes payload(kPartsLogHeaderSize + data.size(), 0);
-  std::memcpy(payload.data() + 4, kSimulatedDigits, 18);
+  put_text(payload, kDigitsOffset, kDigitsSize, kSimulatedDigits);
   put_text(payload, kPartsLogSerialOffset, kPartsLogSerialSize, kSimulatedSerial);
   std::memcpy(payload.data() + kPartsLogHeaderSize, data.data(), data.size());
   return payload;
@@ -98,7 +98,35 @@ Bytes firmware_versions() {
     payload.resize(at + 16, 0);
     payload[at] = static_cast<std::uint8_t>(component >> 8);
     payload[at + 1] = static_cast<std::uint8_t>(component);
-    put_be32(payload, at + 4, 0x01020000u | component);
+    put_be32(payload, at + 4, kSimulatedFirmwareVersion);
+  }
+  return payload;
+}
+
+template <typename Edit>
+void edit_firmware_versions(ReplyTable& replies, Edit&& edit) {
+  Bytes& payload = replies[catalogue::FetchFirmwareVersion.requestId].payload;
+  for (std::size_t at = 4; at + 16 <= payload.size(); at += 16) edit(payload, at);
+}
+
+// Six circulations a day, four hours apart (across midnight too), the 08:00 one long.
+Bytes circulation_schedule() {
+  constexpr std::uint8_t kNormal = 1, kLong = 2;
+  Bytes payload(8, 0);
+  payload[4] = 6;
+  for (std::uint8_t hour = 0; hour < 24; hour += 4)
+    payload.insert(payload.end(), {hour == 8 ? kLong : kNormal, 0, hour, 0});
+  return payload;
+}
+
+// Monday to Friday (days 1 to 5) from 09:00 to 17:00; no times on Sunday and Saturday.
+Bytes humidify_schedule() {
+  constexpr std::uint8_t kUnset = 0xFF;
+  Bytes payload(8, 0);
+  for (std::uint8_t day = 0; day < 7; ++day) {
+    const bool weekday = day >= 1 && day <= 5;
+    payload.insert(payload.end(), {1, day, weekday ? std::uint8_t{9} : kUnset, weekday ? std::uint8_t{0} : kUnset,
+                                   weekday ? std::uint8_t{17} : kUnset, weekday ? std::uint8_t{0} : kUnset, 0, 0});
   }
   return payload;
 }
@@ -114,9 +142,23 @@ void set_serial_number(ReplyTable& replies, ControlReplyTable& control, std::str
                   [&](Bytes& payload) { put_text(payload, kPartsLogSerialOffset, kPartsLogSerialSize, serial); });
 }
 
+void set_model_code(ReplyTable& replies, ControlReplyTable& control, std::string_view code) {
+  put_text(replies[catalogue::FetchIdentifiers.requestId].payload, kDigitsOffset, kDigitsSize, code);
+  edit_parts_logs(replies, control, [&](Bytes& payload) { put_text(payload, kDigitsOffset, kDigitsSize, code); });
+}
+
 void set_firmware_version(ReplyTable& replies, std::uint32_t version) {
-  Bytes& payload = replies[catalogue::FetchFirmwareVersion.requestId].payload;
-  for (std::size_t at = 4; at + 16 <= payload.size(); at += 16) put_be32(payload, at + 4, version);
+  edit_firmware_versions(replies, [&](Bytes& payload, std::size_t at) { put_be32(payload, at + 4, version); });
+}
+
+void set_component_version(ReplyTable& replies, std::uint8_t kind, std::uint32_t version) {
+  edit_firmware_versions(replies, [&](Bytes& payload, std::size_t at) {
+    if (payload[at] == kind) put_be32(payload, at + 4, version);
+  });
+}
+
+void set_ip_assignment(ReplyTable& replies, std::uint32_t assignment) {
+  put_be32(replies[catalogue::FetchIpAddressConfiguration.requestId].payload, 4, assignment);
 }
 
 void set_ink_remaining(ReplyTable& replies, ControlReplyTable& control, std::size_t supply, std::uint64_t remain) {
@@ -177,13 +219,17 @@ ReplyTable default_reply_table() {
   }
   table[catalogue::FetchFirmwareVersion.requestId].payload = firmware_versions();
   table[catalogue::FetchHumidifyExtension.requestId].payload[4] = 1;  // extensions run from 1 to 3
+  table[catalogue::FetchCirculationSchedule.requestId].payload = circulation_schedule();
+  table[catalogue::FetchHumidifySchedule.requestId].payload = humidify_schedule();
   // Firmware images are answered by the maintenance-mode reply alone.
   table[catalogue::UpdateFirmwarePymCommand.requestId] = CommandReply{0, {}, true};
   table[kLogRequest] = CommandReply{kLogPiece, log_piece()};
   table[kPartsLogRequest] = parts_log_reply(parts_log());
-  // An empty block: length 0 and a word sum of 0.
-  table[kLoadEepromRequest] = CommandReply{kLoadEepromReply, Bytes(kDefaultPayloadSize, 0)};
   table[kStoreEepromRequest] = CommandReply{kStoreEepromReply, Bytes(16, 0)};
+  put_text(table[catalogue::FetchIdentifiers.requestId].payload, kDigitsOffset, kDigitsSize, kSimulatedDigits);
+  put_text(table[catalogue::FetchIdentifiers.requestId].payload, kIdentifierSerialOffset, kIdentifierSerialSize,
+           kSimulatedSerial);
+  set_ip_assignment(table, kSimulatedIpAssignment);
   return table;
 }
 
