@@ -37,9 +37,21 @@ thread_tests="$thread_tests bidi_test_fault_matrix bidi_test_job_client bidi_tes
 cmake -S . -B build/thread -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPYM_SANITIZE_THREAD=ON \
   -DPYM_BENCH=OFF -DPYM_WERROR=ON > build/thread.configure.log 2>&1 || { cat build/thread.configure.log; exit 1; }
 cmake --build build/thread -j "$jobs" --target $thread_tests
+# Each runs in a process of its own, so they run side by side; the long pipeline tests in
+# four shards. A failure prints its log.
+thread_one() {  # thread_one <test> [<shard> <shards>]
+  local log="build/thread/$1${2:+.$2}.log"
+  if TSAN_OPTIONS=halt_on_error=1 GTEST_SHARD_INDEX=${2:-0} GTEST_TOTAL_SHARDS=${3:-1} \
+      "build/thread/tests/$1" --gtest_brief=1 > "$log" 2>&1; then
+    echo "== $1${2:+ (shard $2 of $3)} under ThreadSanitizer: $(grep -E 'PASSED' "$log")"
+  else
+    echo "== $1${2:+ (shard $2 of $3)} failed under ThreadSanitizer:"; tail -60 "$log"; return 1
+  fi
+}
+export -f thread_one
 for t in $thread_tests; do
-  TSAN_OPTIONS=halt_on_error=1 "build/thread/tests/$t" --gtest_brief=1
-done
+  if [ "$t" = imaging_test_pipeline ]; then for i in 0 1 2 3; do echo "$t $i 4"; done; else echo "$t"; fi
+done | xargs -P "$jobs" -L1 bash -c 'thread_one "$@"' _
 
 if [ -d tests/fuzz ] && ls tests/fuzz/fuzz_*.cpp > /dev/null 2>&1; then
   build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
